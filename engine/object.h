@@ -1,0 +1,269 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Scene;
+class World;
+struct PointerEvent;
+
+/// Position, rotation (degrees about z) and scale of a game object, relative to its parent.
+/// Every game object has exactly one; it lives inside the object.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+  Transform* parent() const;
+
+  Vec3 LocalPosition() const { return local_position_; }
+  void SetLocalPosition(Vec3 position) { local_position_ = position; }
+  float LocalRotation() const { return local_rotation_; }
+  void SetLocalRotation(float degrees) { local_rotation_ = degrees; }
+  Vec3 LocalScale() const { return local_scale_; }
+  void SetLocalScale(Vec3 scale) { local_scale_ = scale; }
+
+  /// World position; z adds up along the parent chain.
+  Vec3 Position() const;
+  void SetPosition(Vec3 position);
+  /// World rotation in degrees: the sum of the rotations on the way up, each turned
+  /// around by a mirrored (negative-determinant) parent.
+  float Rotation() const;
+  void SetRotation(float degrees);
+  /// Product of the scales on the way up (exact without rotated, non-uniform parents).
+  Vec3 LossyScale() const;
+
+  /// Maps this object's local 2D space to the world.
+  Affine2 LocalToWorld() const;
+  Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
+  Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+  /// World direction of the local y axis (unit length).
+  Vec2 Up() const { return LocalToWorld().ApplyVector({0, 1}).Normalized(); }
+  Vec2 Right() const { return LocalToWorld().ApplyVector({1, 0}).Normalized(); }
+
+ private:
+  GameObject& owner_;
+  Vec3 local_position_;
+  float local_rotation_ = 0;
+  Vec3 local_scale_{1, 1, 1};
+};
+
+/// Base of everything attached to a game object. Components are owned by their object and
+/// destroyed with it.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+  /// Class name without namespaces, as dumps print it.
+  virtual std::string TypeName() const;
+  /// Writes the observable state (texts, colours, flags) for the autoplay tool's dump.
+  virtual void DumpState(nlohmann::ordered_json& out) const { (void)out; }
+
+  /// Whether this component's object is being or has been destroyed.
+  bool destroying() const { return destroying_; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool destroying_ = false;
+};
+
+using RoutineId = std::uint64_t;
+
+/// A component with behaviour: the world calls its lifecycle hooks. Each hook's comment
+/// says when. A hook never runs after OnDestroy.
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override;
+
+  bool enabled() const { return enabled_; }
+  /// Enabling or disabling calls OnEnable/OnDisable when the object is active.
+  void set_enabled(bool enabled);
+  /// Enabled, on an active object, and created (Awake has run).
+  bool IsActiveAndEnabled() const;
+
+  // --- Lifecycle hooks -------------------------------------------------------------------
+  /// Once, when the behaviour is created on an active object (for objects built in a
+  /// scene or from a prefab: after the whole build), or when its object first becomes active.
+  virtual void Awake() {}
+  /// Each time the behaviour becomes enabled on an active object; right after Awake too.
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  /// Once, before the first FixedUpdate or Update, at the next frame phase after creation.
+  virtual void Start() {}
+  /// Every frame, after the physics steps.
+  virtual void Update() {}
+  /// Every physics step (a fixed 0.02 s of game time; none while the time scale is 0).
+  virtual void FixedUpdate() {}
+  /// Every frame, after the routines.
+  virtual void LateUpdate() {}
+  /// During a physics step, after the world stepped: a trigger of this object or of
+  /// `other` began or ended touching. `other` is the collider of the other object.
+  virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+  virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+  /// The pointer went down or up on this object's UI element (input phase).
+  virtual void OnPointerDown(const PointerEvent& event) { (void)event; }
+  virtual void OnPointerUp(const PointerEvent& event) { (void)event; }
+  /// The application went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  /// The application is quitting; objects are destroyed after this.
+  virtual void OnApplicationQuit() {}
+  /// The behaviour is being destroyed (only if Awake had run).
+  virtual void OnDestroy() {}
+
+  // --- Routines and delayed calls ----------------------------------------------------------
+  /// Starts a routine: its first step runs now. Returns 0 (and logs an error) on an inactive
+  /// object, where routines cannot run.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+  int running_routines() const;
+
+  /// Calls `call` after `delay` seconds of game time.
+  void Invoke(std::function<void()> call, float delay);
+  /// Calls `call` after `delay` seconds, then every `rate` seconds.
+  void InvokeRepeating(std::function<void()> call, float delay, float rate);
+  void CancelInvoke();
+  bool IsInvoking() const;
+
+ private:
+  friend class World;
+  struct RoutineEntry {
+    RoutineId id;
+    Routine routine;
+    bool stopped = false;
+  };
+  struct InvokeEntry {
+    std::function<void()> call;
+    double due;
+    float rate;  // <= 0: once
+    bool cancelled = false;
+  };
+
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enable_called_ = false;  // OnEnable ran without a matching OnDisable
+  int world_index_ = -1;
+  std::vector<RoutineEntry> routines_;
+  std::vector<InvokeEntry> invokes_;
+  bool ticking_ = false;
+};
+
+/// A named thing in a scene: a transform, components, children.
+class GameObject : public Object {
+ public:
+  GameObject(World& world, Scene& scene, std::string name);
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  /// Physics layer index, 0..31.
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+
+  /// The object's own flag.
+  bool activeSelf() const { return active_self_; }
+  /// Own flag and every parent's flag.
+  bool activeInHierarchy() const;
+  /// Changes the own flag; behaviours of every object whose effective flag changes get
+  /// OnEnable (with Awake first if needed) or OnDisable, and lose their routines when
+  /// they go inactive.
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  World& world() const { return world_; }
+  Scene& scene() const { return *scene_; }
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  /// Re-parents the object (nullptr: a root of its scene), keeping its world position
+  /// when `keep_world_position`.
+  void SetParent(GameObject* parent, bool keep_world_position = true);
+  /// "Root/Child/Grandchild".
+  std::string Path() const;
+  /// Finds a descendant by relative path ("Child/Grandchild").
+  GameObject* FindChild(std::string_view path) const;
+
+  /// Creates and attaches a component. On an active object outside a build, its Awake
+  /// and OnEnable run before this returns.
+  template <typename T, typename... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (c->destroying()) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_) {
+      if (c->destroying()) continue;
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    }
+    return found;
+  }
+  /// Searches this object, then its descendants depth first.
+  template <typename T>
+  T* GetComponentInChildren(bool include_inactive = false) const {
+    if (!include_inactive && !activeInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (GameObject* child : children_) {
+      if (T* t = child->GetComponentInChildren<T>(include_inactive)) return t;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  bool destroying() const { return destroying_; }
+
+ private:
+  friend class World;
+  friend class Scene;
+  void Attach(std::unique_ptr<Component> component);
+  void PropagateActivation(bool now_active);
+
+  World& world_;
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool destroying_ = false;
+  Transform transform_{*this};
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

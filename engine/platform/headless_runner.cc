@@ -1,0 +1,53 @@
+#include "engine/platform/headless_runner.h"
+
+namespace engine {
+
+std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(const AppDefinition& app,
+                                                       World::Options options, std::string* error) {
+  auto runner = std::unique_ptr<HeadlessRunner>(new HeadlessRunner());
+  runner->sdl_ = SdlContext::Create(SdlContext::Mode::kHeadless, error);
+  if (!runner->sdl_) return nullptr;
+  runner->world_ = std::make_unique<World>(std::move(options));
+  if (app.install) app.install(*runner->world_, runner->sdl_->renderer());
+  runner->world_->LoadRootScene(app.root_scene);
+  return runner;
+}
+
+HeadlessRunner::~HeadlessRunner() {
+  // The world's objects may hold textures and sounds: they go before SDL does.
+  world_.reset();
+  sdl_.reset();
+}
+
+void HeadlessRunner::Frames(int count) {
+  for (int i = 0; i < count; ++i) world_->Frame(kFrameTime);
+}
+
+void HeadlessRunner::PointerDown(Vec2 position) {
+  world_->input().pointer_events.push_back({PointerEvent::Kind::kDown, position, 0});
+}
+
+void HeadlessRunner::PointerUp(Vec2 position) {
+  world_->input().pointer_events.push_back({PointerEvent::Kind::kUp, position, 0});
+}
+
+void HeadlessRunner::BackKeyDown() {
+  world_->input().back_pressed = true;
+  world_->input().back_held = true;
+}
+
+void HeadlessRunner::BackKeyUp() {
+  world_->input().back_released = true;
+  world_->input().back_held = false;
+}
+
+bool HeadlessRunner::Screenshot(const std::filesystem::path& path) {
+  SDL_Renderer* renderer = sdl_->renderer();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  world_->Render(renderer);
+  SDL_RenderFlush(renderer);
+  return sdl_->SaveScreenshot(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/platform/app.h"
+#include "engine/platform/sdl_context.h"
+#include "engine/world.h"
+
+namespace engine {
+
+/// Runs a game without a window: SDL's dummy video and audio drivers, the software renderer
+/// drawing into an offscreen picture, fixed 1/60 s frames and no sleeping. Pictures are drawn
+/// only when a screenshot is asked for: nothing the game does depends on drawing.
+class HeadlessRunner {
+ public:
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+
+  /// Starts SDL and the game's root scene; nullptr with `error` set when SDL cannot start.
+  static std::unique_ptr<HeadlessRunner> Create(const AppDefinition& app, World::Options options,
+                                                std::string* error);
+  ~HeadlessRunner();
+
+  World& world() { return *world_; }
+  std::int64_t frame() const { return world_->clock().frame_count; }
+
+  /// Runs `count` frames.
+  void Frames(int count);
+  /// Queues input for the next frame, in logical pixels.
+  void PointerDown(Vec2 position);
+  void PointerUp(Vec2 position);
+  void BackKeyDown();
+  void BackKeyUp();
+  /// Draws the current state and writes it as a PNG.
+  bool Screenshot(const std::filesystem::path& path);
+
+ private:
+  HeadlessRunner() = default;
+  std::unique_ptr<SdlContext> sdl_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace engine

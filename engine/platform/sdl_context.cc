@@ -1,0 +1,85 @@
+#include "engine/platform/sdl_context.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include "engine/log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, std::string* error) {
+  auto context = std::unique_ptr<SdlContext>(new SdlContext());
+  context->mode_ = mode;
+  if (mode == Mode::kHeadless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  // Touches arrive as touches and clicks as clicks; no synthesized duplicates.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    *error = std::string("cannot start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  if (TTF_Init() != 0) Log::Warning(std::string("Fonts unavailable: ") + TTF_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    context->audio_open_ = true;
+  } else {
+    Log::Warning(std::string("Audio unavailable, the game runs silent: ") + Mix_GetError());
+  }
+
+  if (mode == Mode::kWindow) {
+    context->window_ = SDL_CreateWindow("Prospector", SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!context->window_) {
+      *error = std::string("cannot open a window: ") + SDL_GetError();
+      return nullptr;
+    }
+    context->renderer_ = SDL_CreateRenderer(context->window_, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!context->renderer_) context->renderer_ = SDL_CreateRenderer(context->window_, -1, 0);
+  } else {
+    context->target_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+    if (context->target_) context->renderer_ = SDL_CreateSoftwareRenderer(context->target_);
+  }
+  if (!context->renderer_) {
+    *error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(context->renderer_, kLogicalWidth, kLogicalHeight);
+  SDL_SetRenderDrawBlendMode(context->renderer_, SDL_BLENDMODE_BLEND);
+  return context;
+}
+
+SdlContext::~SdlContext() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (audio_open_) Mix_CloseAudio();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+bool SdlContext::SaveScreenshot(const std::filesystem::path& path) const {
+  if (target_) return IMG_SavePNG(target_, path.string().c_str()) == 0;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) return false;
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                         shot->pitch) == 0;
+  const bool saved = read && IMG_SavePNG(shot, path.string().c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// The game's fixed logical resolution; windows letterbox it.
+constexpr int kLogicalWidth = 1280;
+constexpr int kLogicalHeight = 720;
+
+/// SDL, its image, font and mixer libraries, and one render target: a window or, headless,
+/// an offscreen picture drawn by the software renderer. One per process at a time.
+class SdlContext {
+ public:
+  enum class Mode { kWindow, kHeadless };
+
+  /// Starts SDL. Returns nullptr and sets `error` when it cannot (no display, say).
+  static std::unique_ptr<SdlContext> Create(Mode mode, std::string* error);
+  ~SdlContext();
+  SdlContext(const SdlContext&) = delete;
+  SdlContext& operator=(const SdlContext&) = delete;
+
+  Mode mode() const { return mode_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+  bool audio_open() const { return audio_open_; }
+
+  /// Writes what the screen shows now (the last rendered frame) as a PNG of the logical size.
+  bool SaveScreenshot(const std::filesystem::path& path) const;
+
+ private:
+  SdlContext() = default;
+
+  Mode mode_ = Mode::kHeadless;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* target_ = nullptr;  // headless only
+  SDL_Renderer* renderer_ = nullptr;
+  bool audio_open_ = false;
+};
+
+}  // namespace engine

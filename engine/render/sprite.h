@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+
+/// A picture: a region of a texture with a pivot, as the content manifest describes it.
+/// Sprites are shared, immutable assets; components refer to them by shared pointer.
+class Sprite {
+ public:
+  Sprite(std::string name, std::shared_ptr<SDL_Surface> surface, SDL_Rect rect, Vec2 pivot,
+         float pixels_per_unit)
+      : name_(std::move(name)),
+        surface_(std::move(surface)),
+        rect_(rect),
+        pivot_(pivot),
+        pixels_per_unit_(pixels_per_unit) {}
+
+  const std::string& name() const { return name_; }
+  /// CPU pixels (RGBA32) of the whole image the sprite is cut from; kept for outlines.
+  SDL_Surface* surface() const { return surface_.get(); }
+  /// The sprite's region of the image, in pixels (y down).
+  SDL_Rect rect() const { return rect_; }
+  /// Pivot as a fraction of the rectangle, from its bottom-left corner.
+  Vec2 pivot() const { return pivot_; }
+  float pixels_per_unit() const { return pixels_per_unit_; }
+  /// Size in world units.
+  Vec2 size() const {
+    return {static_cast<float>(rect_.w) / pixels_per_unit_,
+            static_cast<float>(rect_.h) / pixels_per_unit_};
+  }
+  /// Bounds in the sprite's local space (world units, pivot at the origin).
+  Bounds local_bounds() const {
+    const Vec2 s = size();
+    const Vec2 min{-pivot_.x * s.x, -pivot_.y * s.y};
+    return Bounds::FromMinMax(min, min + s);
+  }
+
+  /// The GPU copy for the renderer in use; made on first use by the render system.
+  SDL_Texture* texture() const { return texture_.get(); }
+  void set_texture(std::shared_ptr<SDL_Texture> texture) { texture_ = std::move(texture); }
+
+ private:
+  std::string name_;
+  std::shared_ptr<SDL_Surface> surface_;
+  SDL_Rect rect_;
+  Vec2 pivot_;
+  float pixels_per_unit_;
+  std::shared_ptr<SDL_Texture> texture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/routine.h"
+
+namespace engine {
+namespace routine_detail {
+
+std::int64_t Clock::frame = 0;
+double Clock::time = 0;
+
+Routine Promise::get_return_object() { return Routine(Handle::from_promise(*this)); }
+
+}  // namespace routine_detail
+
+using routine_detail::Clock;
+
+namespace {
+// Waits end when the clock reaches them, give or take the float noise of summed frame times.
+constexpr double kTimeSlack = 1e-6;
+
+bool WaitIsOver(const routine_detail::Wait& wait) {
+  if (Clock::frame <= wait.frame) return false;
+  if (Clock::time + kTimeSlack < wait.until_time) return false;
+  return !wait.until || wait.until();
+}
+}  // namespace
+
+void Routine::DestroyChain(routine_detail::Handle handle) {
+  if (handle.promise().child) DestroyChain(handle.promise().child);
+  handle.destroy();
+}
+
+void Routine::Rethrow(routine_detail::Handle handle) {
+  if (auto error = std::exchange(handle.promise().error, nullptr)) std::rethrow_exception(error);
+}
+
+void Routine::Step() {
+  if (done()) return;
+  handle_.resume();
+  Rethrow(handle_);
+}
+
+bool Routine::Tick() { return !handle_ || TickHandle(handle_); }
+
+bool Routine::TickHandle(routine_detail::Handle handle) {
+  if (handle.done()) return true;
+  routine_detail::Promise& promise = handle.promise();
+  if (promise.child) {
+    if (!TickHandle(promise.child)) return false;
+    promise.child.destroy();
+    promise.child = {};
+  } else if (!WaitIsOver(promise.wait)) {
+    return false;
+  }
+  promise.wait = {};
+  handle.resume();
+  Rethrow(handle);
+  return handle.done();
+}
+
+bool Routine::await_suspend(routine_detail::Handle parent) {
+  Step();
+  if (done()) return false;  // Finished in its first step: the parent goes straight on.
+  parent.promise().child = std::exchange(handle_, {});
+  return true;
+}
+
+void WaitForSeconds::await_suspend(routine_detail::Handle handle) const {
+  handle.promise().wait = {Clock::frame, Clock::time + seconds, {}};
+}
+
+void NextFrame::await_suspend(routine_detail::Handle handle) const {
+  handle.promise().wait = {Clock::frame, 0, {}};
+}
+
+void WaitUntil::await_suspend(routine_detail::Handle handle) {
+  handle.promise().wait = {Clock::frame, 0, std::move(condition)};
+}
+
+}  // namespace engine

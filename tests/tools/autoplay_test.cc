@@ -1,0 +1,203 @@
+#include "tools/autoplay/autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/pressable.h"
+#include "engine/world.h"
+
+namespace autoplay {
+namespace {
+
+using nlohmann::json;
+
+// A button that counts its presses in the preferences and can be switched off.
+class TestButton : public engine::Behaviour, public engine::Pressable {
+ public:
+  bool enabled_for_press = true;
+  bool interactable() const override { return enabled_for_press; }
+  void Press() override {
+    engine::Prefs::SetInt("presses", engine::Prefs::GetInt("presses") + 1);
+    engine::Log::Info("pressed");
+  }
+  void DumpState(nlohmann::ordered_json& out) const override {
+    out["interactable"] = interactable();
+  }
+};
+
+// Records the pointer events and the back key the world sees.
+class InputProbe : public engine::System {
+ public:
+  void OnPointer(const engine::PointerEvent& event) override {
+    engine::Log::Info(
+        std::string(event.kind == engine::PointerEvent::Kind::kDown ? "down " : "up ") +
+        std::to_string(static_cast<int>(event.position.x)) + "," +
+        std::to_string(static_cast<int>(event.position.y)));
+  }
+};
+
+class BackProbe : public engine::Behaviour {
+ public:
+  void Update() override {
+    if (engine::Input::GetBackKeyUp()) engine::Log::Info("back released");
+  }
+  void OnApplicationPause(bool paused) override {
+    engine::Log::Info(paused ? "paused" : "resumed");
+  }
+  void OnApplicationQuit() override { engine::Log::Info("quitting"); }
+};
+
+engine::AppDefinition TestApp() {
+  engine::AppDefinition app;
+  app.install = [](engine::World& world, SDL_Renderer*) {
+    world.AddSystem<InputProbe>();
+    world.registry().Register("Root", [](engine::Scene& scene) {
+      engine::GameObject* menu = scene.CreateObject("Menu");
+      menu->AddComponent<BackProbe>();
+      scene.CreateObject("Go", menu)->AddComponent<TestButton>();
+      scene.CreateObject("Off", menu)->AddComponent<TestButton>()->enabled_for_press = false;
+      engine::GameObject* hidden = scene.CreateObject("Hidden", menu);
+      hidden->AddComponent<TestButton>();
+      hidden->SetActive(false);
+      scene.CreateObject("Label", menu);
+    });
+  };
+  app.root_scene = "Root";
+  return app;
+}
+
+class AutoplayTest : public ::testing::Test {
+ protected:
+  AutoplayTest() {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("autoplay-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+  }
+  ~AutoplayTest() override { std::filesystem::remove_all(dir_); }
+
+  // Runs the script; returns the JSON lines.
+  std::vector<json> Run(const std::string& text, int* status) {
+    std::istringstream in(text);
+    std::ostringstream out;
+    Options options;
+    options.seed = 5;
+    options.data_dir = dir_;
+    *status = RunScript(TestApp(), ParseScript(in), options, out);
+    std::vector<json> lines;
+    std::istringstream result(out.str());
+    for (std::string line; std::getline(result, line);) lines.push_back(json::parse(line));
+    return lines;
+  }
+  static std::vector<std::string> Values(const std::vector<json>& lines, const char* key) {
+    std::vector<std::string> values;
+    for (const json& line : lines) {
+      if (!line.contains(key)) continue;
+      values.push_back(line[key].is_string() ? line[key].get<std::string>()
+                                             : line[key].value("text", line[key].dump()));
+    }
+    return values;
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(AutoplayTest, CommandsDriveTheGameAndEveryFailureIsReported) {
+  int status = -1;
+  const auto lines = Run(R"(# comments and blank lines are skipped
+
+frames 3
+press Menu/Go
+press Menu/Off      # not interactable
+press Menu/Hidden   # inactive
+press Menu/Label    # not a button
+press Menu/Nothing
+tap 100 200
+key back
+frames
+jump 3
+app pause
+app resume
+dump
+app quit
+frames 100
+)",
+                         &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Values(lines, "error"),
+            (std::vector<std::string>{
+                "line 5: 'Menu/Off' is not interactable", "line 6: 'Menu/Hidden' is inactive",
+                "line 7: 'Menu/Label' is not a button", "line 8: no object at 'Menu/Nothing'",
+                "line 11: usage: frames N (N >= 0)", "line 12: unknown command 'jump'"}));
+  EXPECT_EQ(Values(lines, "log"),
+            (std::vector<std::string>{"pressed", "down 100,200", "up 100,200", "back released",
+                                      "paused", "resumed", "quitting"}));
+  const json* dump = nullptr;
+  for (const json& line : lines) {
+    if (line.contains("dump")) dump = &line;
+  }
+  ASSERT_NE(dump, nullptr);
+  EXPECT_EQ((*dump)["frame"], 7) << "3 frames, then a tap and a back key of two frames each";
+  EXPECT_EQ((*dump)["dump"]["scenes"], json::array({"Root"}));
+  EXPECT_EQ((*dump)["dump"]["prefs"]["presses"], 1);
+  std::vector<std::string> paths;
+  for (const json& object : (*dump)["dump"]["objects"]) paths.push_back(object["path"]);
+  EXPECT_EQ(paths, (std::vector<std::string>{"Menu", "Menu/Go", "Menu/Off", "Menu/Label"}))
+      << "inactive objects are left out";
+  EXPECT_EQ((*dump)["dump"]["objects"][2]["components"][0]["interactable"], false);
+  EXPECT_EQ(lines.back().value("log", json::object()).value("text", ""), "quitting")
+      << "nothing runs after app quit";
+}
+
+TEST_F(AutoplayTest, ScreenshotIsWrittenAndAnUnwritablePathIsAnError) {
+  int status = -1;
+  const auto png = dir_ / "shot.png";
+  std::filesystem::create_directories(dir_);
+  const auto lines =
+      Run("screenshot " + png.string() + "\nscreenshot /nonexistent-dir/x.png\n", &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(std::filesystem::exists(png));
+  EXPECT_GT(std::filesystem::file_size(png), 100u);
+  EXPECT_EQ(Values(lines, "error").size(), 1u);
+}
+
+TEST_F(AutoplayTest, ValuesPersistAcrossRunsInTheSameDataFolder) {
+  int status = -1;
+  Run("press Menu/Go\nframes 1\n", &status);
+  EXPECT_EQ(status, 0);
+  const auto lines = Run("press Menu/Go\ndump\n", &status);
+  EXPECT_EQ(lines.back()["dump"]["prefs"]["presses"], 2);
+}
+
+#ifdef AUTOPLAY_PATH
+std::string RunProcess(const std::string& command) {
+  std::array<char, 4096> buffer;
+  std::string output;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+  return output;
+}
+
+TEST(AutoplayProcessTest, SameSeedAndScriptGiveTheSameOutput) {
+  const std::string script =
+      "frames 30\ntap 640 500\nwait 1.5\ndump\nkey back\nframes 20\ndump\nbogus\n";
+  std::string escaped;
+  for (char c : script) escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
+  const std::string run = "printf '" + escaped + "' | " AUTOPLAY_PATH " --seed 11; echo status=$?";
+  const std::string first = RunProcess(run);
+  const std::string second = RunProcess(run);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.find("\"dump\""), std::string::npos);
+  EXPECT_NE(first.find("status=1"), std::string::npos) << first;
+}
+#endif
+
+}  // namespace
+}  // namespace autoplay

@@ -1,0 +1,144 @@
+#include "tools/autoplay/autoplay.h"
+
+#include <cmath>
+
+#include "engine/device.h"
+#include "engine/log.h"
+#include "engine/platform/headless_runner.h"
+#include "engine/pressable.h"
+#include "tools/autoplay/dump.h"
+
+namespace autoplay {
+namespace {
+
+using nlohmann::ordered_json;
+
+class Session {
+ public:
+  Session(engine::HeadlessRunner& runner, std::ostream& out) : runner_(runner), out_(out) {}
+
+  void Emit(const char* key, ordered_json value) {
+    ordered_json line;
+    line["frame"] = runner_.frame();
+    line[key] = std::move(value);
+    out_ << line.dump() << '\n';
+  }
+  void Error(const Command& command, const std::string& message) {
+    failed_ = true;
+    Emit("error", "line " + std::to_string(command.line) + ": " + message);
+  }
+  bool failed() const { return failed_; }
+
+  /// Runs one command; false when the script must end (the application quit).
+  bool Run(const Command& c) {
+    using Kind = Command::Kind;
+    switch (c.kind) {
+      case Kind::kInvalid:
+        Error(c, c.text);
+        break;
+      case Kind::kFrames:
+        runner_.Frames(c.count);
+        break;
+      case Kind::kWait:
+        runner_.Frames(
+            static_cast<int>(std::llround(c.seconds / engine::HeadlessRunner::kFrameTime)));
+        break;
+      case Kind::kTap:
+        runner_.PointerDown({c.x, c.y});
+        runner_.Frames(1);
+        runner_.PointerUp({c.x, c.y});
+        runner_.Frames(1);
+        break;
+      case Kind::kPress:
+        Press(c);
+        break;
+      case Kind::kKeyBack:
+        runner_.BackKeyDown();
+        runner_.Frames(1);
+        runner_.BackKeyUp();
+        runner_.Frames(1);
+        break;
+      case Kind::kAppPause:
+        runner_.world().NotifyApplicationPause(true);
+        break;
+      case Kind::kAppResume:
+        runner_.world().NotifyApplicationPause(false);
+        break;
+      case Kind::kAppQuit:
+        runner_.world().NotifyApplicationQuit();
+        return false;
+      case Kind::kNet:
+        engine::Device::SetNetworkOverride(c.on);
+        break;
+      case Kind::kDump:
+        Emit("dump", DumpWorld(runner_.world()));
+        break;
+      case Kind::kScreenshot:
+        if (runner_.Screenshot(c.text)) {
+          Emit("screenshot", c.text);
+        } else {
+          Error(c, "cannot write screenshot '" + c.text + "'");
+        }
+        break;
+    }
+    return !runner_.world().quit_requested();
+  }
+
+ private:
+  void Press(const Command& c) {
+    engine::GameObject* object = runner_.world().FindObject(c.text);
+    if (!object) return Error(c, "no object at '" + c.text + "'");
+    if (!object->activeInHierarchy()) return Error(c, "'" + c.text + "' is inactive");
+    engine::Pressable* button = nullptr;
+    for (const auto& component : object->components()) {
+      if ((button = dynamic_cast<engine::Pressable*>(component.get()))) break;
+    }
+    if (!button) return Error(c, "'" + c.text + "' is not a button");
+    if (!button->interactable()) return Error(c, "'" + c.text + "' is not interactable");
+    button->Press();
+  }
+
+  engine::HeadlessRunner& runner_;
+  std::ostream& out_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+int RunScript(const engine::AppDefinition& app, const std::vector<Command>& script,
+              const Options& options, std::ostream& out) {
+  engine::Device::SetNetworkOverride(std::nullopt);
+  engine::HeadlessRunner* runner_ptr = nullptr;
+  std::unique_ptr<Session> session;
+  // Log lines are captured from the very start, so start-up messages appear too.
+  auto previous = engine::Log::SetSink([&](engine::LogLevel level, const std::string& text) {
+    ordered_json line;
+    line["frame"] = runner_ptr ? runner_ptr->frame() : 0;
+    line["log"] = {{"level", engine::LogLevelName(level)}, {"text", text}};
+    out << line.dump() << '\n';
+  });
+  std::string error;
+  engine::World::Options world_options;
+  world_options.seed = options.seed;
+  world_options.data_dir = options.data_dir;
+  world_options.content_dir = options.content_dir;
+  auto runner = engine::HeadlessRunner::Create(app, world_options, &error);
+  int status = 0;
+  if (!runner) {
+    out << ordered_json{{"frame", 0}, {"error", "cannot start: " + error}}.dump() << '\n';
+    status = 2;
+  } else {
+    runner_ptr = runner.get();
+    session = std::make_unique<Session>(*runner, out);
+    for (const Command& command : script) {
+      if (!session->Run(command)) break;
+    }
+    status = session->failed() ? 1 : 0;
+    session.reset();
+    runner.reset();
+  }
+  engine::Log::SetSink(std::move(previous));
+  return status;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,105 @@
+#include "tools/autoplay/script.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace autoplay {
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto begin = s.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return "";
+  const auto end = s.find_last_not_of(" \t\r");
+  return s.substr(begin, end - begin + 1);
+}
+
+// Reads exactly the listed arguments; false when one is missing, malformed or extra.
+template <typename... T>
+bool ReadArgs(std::istringstream& words, T&... out) {
+  if (!((words >> out) && ...)) return false;
+  std::string extra;
+  return !(words >> extra);
+}
+
+std::optional<Command> ParseLine(const std::string& line, int number, std::string* error) {
+  std::istringstream words(line);
+  std::string verb;
+  words >> verb;
+  Command c;
+  c.line = number;
+  auto fail = [&](const std::string& message) {
+    *error = message;
+    return std::nullopt;
+  };
+  if (verb == "frames") {
+    c.kind = Command::Kind::kFrames;
+    if (!ReadArgs(words, c.count) || c.count < 0) return fail("usage: frames N (N >= 0)");
+  } else if (verb == "wait") {
+    c.kind = Command::Kind::kWait;
+    if (!ReadArgs(words, c.seconds) || !(c.seconds >= 0) || !std::isfinite(c.seconds))
+      return fail("usage: wait SECONDS (>= 0)");
+  } else if (verb == "tap") {
+    c.kind = Command::Kind::kTap;
+    if (!ReadArgs(words, c.x, c.y)) return fail("usage: tap X Y");
+  } else if (verb == "press") {
+    c.kind = Command::Kind::kPress;
+    if (!ReadArgs(words, c.text)) return fail("usage: press PATH");
+  } else if (verb == "key") {
+    std::string key;
+    if (!ReadArgs(words, key) || key != "back") return fail("usage: key back");
+    c.kind = Command::Kind::kKeyBack;
+  } else if (verb == "app") {
+    std::string what;
+    if (!ReadArgs(words, what)) return fail("usage: app pause|resume|quit");
+    if (what == "pause") {
+      c.kind = Command::Kind::kAppPause;
+    } else if (what == "resume") {
+      c.kind = Command::Kind::kAppResume;
+    } else if (what == "quit") {
+      c.kind = Command::Kind::kAppQuit;
+    } else {
+      return fail("usage: app pause|resume|quit");
+    }
+  } else if (verb == "net") {
+    std::string state;
+    if (!ReadArgs(words, state) || (state != "on" && state != "off"))
+      return fail("usage: net on|off");
+    c.kind = Command::Kind::kNet;
+    c.on = state == "on";
+  } else if (verb == "dump") {
+    if (!ReadArgs(words)) return fail("usage: dump");
+    c.kind = Command::Kind::kDump;
+  } else if (verb == "screenshot") {
+    c.kind = Command::Kind::kScreenshot;
+    if (!ReadArgs(words, c.text)) return fail("usage: screenshot FILE");
+  } else {
+    return fail("unknown command '" + verb + "'");
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<Command> ParseScript(std::istream& in) {
+  std::vector<Command> script;
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    const std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) continue;
+    std::string error;
+    if (auto command = ParseLine(line, number, &error)) {
+      script.push_back(*command);
+    } else {
+      Command invalid;
+      invalid.kind = Command::Kind::kInvalid;
+      invalid.line = number;
+      invalid.text = error;
+      script.push_back(invalid);
+    }
+  }
+  return script;
+}
+
+}  // namespace autoplay

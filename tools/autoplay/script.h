@@ -1,0 +1,39 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace autoplay {
+
+/// One line of an autoplay script, parsed.
+struct Command {
+  enum class Kind {
+    kFrames,      // frames N
+    kWait,        // wait SECONDS (unscaled)
+    kTap,         // tap X Y
+    kPress,       // press PATH
+    kKeyBack,     // key back
+    kAppPause,    // app pause
+    kAppResume,   // app resume
+    kAppQuit,     // app quit
+    kNet,         // net on|off
+    kDump,        // dump
+    kScreenshot,  // screenshot FILE
+    kInvalid,     // a line that is not a command; `text` says why
+  };
+  Kind kind = Kind::kDump;
+  int line = 0;
+  int count = 0;       // frames
+  double seconds = 0;  // wait
+  float x = 0, y = 0;  // tap
+  bool on = false;     // net
+  std::string text;    // press path, screenshot file, error message
+};
+
+/// Reads a script: one command per line; blank lines and text after '#' are ignored. A bad
+/// line becomes a kInvalid command, so that it is reported where it stands.
+std::vector<Command> ParseScript(std::istream& in);
+
+}  // namespace autoplay
