@@ -25,6 +25,16 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, std::string* error) {
     *error = std::string("cannot start the video system: ") + SDL_GetError();
     return nullptr;
   }
+  if (mode == Mode::kWindow) {
+    // Without a display SDL falls back to drivers that draw nowhere; a window there would
+    // be invisible, so say plainly that there is no display.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+      *error = "no display found (set DISPLAY or WAYLAND_DISPLAY)";
+      SDL_Quit();
+      return nullptr;
+    }
+  }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) Log::Warning(std::string("Fonts unavailable: ") + TTF_GetError());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&

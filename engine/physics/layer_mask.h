@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The project's named physics layers (a fixed table: "Default" 0, "TransparentFX" 1,
+/// "Ignore Raycast" 2, "Water" 4, "UI" 5, "Goods" 8) and masks built from them. A mask
+/// has bit (1 << layer) set for every layer it lets through.
+class LayerMask {
+ public:
+  /// Every layer.
+  static constexpr int kEverything = -1;
+
+  /// Index of the layer with that exact name, or -1 when no layer has it.
+  static int NameToLayer(std::string_view name);
+  /// Name of the layer, or "" for an unnamed or out-of-range index.
+  static std::string LayerToName(int layer);
+  /// Mask of the named layers; unknown names add nothing.
+  static int GetMask(std::initializer_list<std::string_view> names);
+  template <typename... Names>
+  static int GetMask(const Names&... names) {
+    return GetMask({std::string_view(names)...});
+  }
+  /// Whether `layer` (0..31) passes `mask`; other indices never pass.
+  static bool Contains(int mask, int layer);
+};
+
+}  // namespace engine
