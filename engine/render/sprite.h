@@ -24,6 +24,8 @@ class Sprite {
   const std::string& name() const { return name_; }
   /// CPU pixels (RGBA32) of the whole image the sprite is cut from; kept for outlines.
   SDL_Surface* surface() const { return surface_.get(); }
+  /// The same pixels as a shared owner, for caches that must keep them alive.
+  const std::shared_ptr<SDL_Surface>& shared_surface() const { return surface_; }
   /// The sprite's region of the image, in pixels (y down).
   SDL_Rect rect() const { return rect_; }
   /// Pivot as a fraction of the rectangle, from its bottom-left corner.

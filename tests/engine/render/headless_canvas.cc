@@ -46,8 +46,8 @@ std::shared_ptr<Sprite> SolidSprite(const std::string& name, int width, int heig
   SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   const SDL_Color c = color.ToSdl();
   SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, c.r, c.g, c.b, c.a));
-  return std::make_shared<Sprite>(name, ShareSurface(std::move(pixels)), SDL_Rect{0, 0, width, height},
-                                  pivot, pixels_per_unit);
+  return std::make_shared<Sprite>(name, ShareSurface(std::move(pixels)),
+                                  SDL_Rect{0, 0, width, height}, pivot, pixels_per_unit);
 }
 
 TempDir::TempDir() {
@@ -70,8 +70,8 @@ TempDir::~TempDir() {
   }
   return ::testing::AssertionFailure()
          << "colour (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ", "
-         << int(actual.a) << ") is not near (" << int(expected.r) << ", " << int(expected.g)
-         << ", " << int(expected.b) << ", " << int(expected.a) << ")";
+         << int(actual.a) << ") is not near (" << int(expected.r) << ", " << int(expected.g) << ", "
+         << int(expected.b) << ", " << int(expected.a) << ")";
 }
 
 }  // namespace engine::testing

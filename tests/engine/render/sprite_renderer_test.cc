@@ -1,4 +1,6 @@
 // Sprites and lines land on the screen where the camera maps them, in sorting order.
+#include "engine/render/sprite_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_system.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/world.h"
 #include "tests/engine/render/headless_canvas.h"
 
@@ -75,7 +76,8 @@ TEST_P(SpritePlacementTest, LandsWhereItsPivotSays) {
 INSTANTIATE_TEST_SUITE_P(
     Pivots, SpritePlacementTest,
     ::testing::Values(
-        PlacementCase{"CentreAtOrigin", {0.5f, 0.5f}, {0, 0}, {640 + 34, 360 - 34}, {640 + 38, 360}},
+        PlacementCase{
+            "CentreAtOrigin", {0.5f, 0.5f}, {0, 0}, {640 + 34, 360 - 34}, {640 + 38, 360}},
         PlacementCase{"BottomLeftPivot", {0, 0}, {1, 1}, {712 + 2, 288 - 2}, {712 - 2, 288 - 2}},
         PlacementCase{"TopCentrePivot", {0.5f, 1}, {0, 5}, {640, 2}, {640, 74}},
         PlacementCase{"NearLeftEdge", {0, 0.5f}, {-8.8f, 0}, {10, 360}, {2, 360}}),
@@ -106,7 +108,8 @@ TEST_F(SpriteDrawTest, MirrorsByFlipOrNegativeScaleAndTurnsByRotation) {
 }
 
 TEST_F(SpriteDrawTest, HigherSortingOrderDrawsOnTopAndAlphaBlends) {
-  SpriteRenderer* front = AddSprite(SolidSprite("blue", 100, 100, Color::FromBytes(0, 0, 255)), {0, 0});
+  SpriteRenderer* front =
+      AddSprite(SolidSprite("blue", 100, 100, Color::FromBytes(0, 0, 255)), {0, 0});
   SpriteRenderer* back = AddSprite(SolidSprite("red", 100, 100, Color::Red()), {0, 0});
   front->SetSortingOrder(2);
   back->SetSortingOrder(1);

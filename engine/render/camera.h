@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/render/color.h"
+
+namespace engine {
+
+/// An orthographic view of the world onto the 1280x720 logical screen. The camera looks
+/// along +z from its object's position; it is never rotated. Screen points are logical
+/// pixels with the origin at the top left and y down, as pointer events are.
+///
+/// Only cameras that are enabled on an active object draw and make renderers visible.
+class Camera : public Behaviour {
+ public:
+  static constexpr float kScreenWidth = 1280;
+  static constexpr float kScreenHeight = 720;
+
+  enum class ClearFlags { kSolidColor, kNothing };
+
+  /// The main camera of the current world: the first active camera tagged "MainCamera",
+  /// else the first active camera, in the order they became active; nullptr when none is.
+  static Camera* main();
+  /// Every active camera of `world`, in the order they became active.
+  static std::vector<Camera*> AllCameras(const World& world);
+
+  /// Half the view height in world units.
+  float orthographicSize() const { return orthographic_size_; }
+  void SetOrthographicSize(float size) { orthographic_size_ = size; }
+  /// Width over height of the view.
+  static constexpr float aspect() { return kScreenWidth / kScreenHeight; }
+  /// Screen pixels per world unit.
+  float PixelsPerUnit() const { return kScreenHeight / (2 * orthographic_size_); }
+
+  /// Cameras draw in increasing depth; equal depths in the order they became active.
+  float depth() const { return depth_; }
+  void SetDepth(float depth) { depth_ = depth; }
+  ClearFlags clearFlags() const { return clear_flags_; }
+  void SetClearFlags(ClearFlags flags) { clear_flags_ = flags; }
+  Color backgroundColor() const { return background_; }
+  void SetBackgroundColor(Color color) { background_ = color; }
+  /// Bit i set: objects on layer i are seen. All layers by default.
+  std::uint32_t cullingMask() const { return culling_mask_; }
+  void SetCullingMask(std::uint32_t mask) { culling_mask_ = mask; }
+  bool Sees(int layer) const { return (culling_mask_ >> (layer & 31)) & 1u; }
+
+  /// World point to screen pixels; z is kept as the depth in front of the camera.
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  /// Screen pixels to a world point; z is the distance in front of the camera.
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  /// The part of the world the camera shows (touching counts as inside).
+  Bounds ViewBounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void DumpState(nlohmann::ordered_json& out) const override;
+
+ private:
+  float orthographic_size_ = 5;
+  float depth_ = 0;
+  ClearFlags clear_flags_ = ClearFlags::kSolidColor;
+  Color background_{0.19f, 0.30f, 0.47f, 1};
+  std::uint32_t culling_mask_ = 0xffffffffu;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/draw_quad.h"
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+
+namespace engine {
+namespace {
+
+void DrawSkewed(const RenderContext& context, const Sprite& sprite, SDL_Texture* texture,
+                const Affine2& m, SDL_Color color) {
+  const Bounds local = sprite.local_bounds();
+  const Vec2 lo = local.min(), hi = local.max();
+  const SDL_Rect r = sprite.rect();
+  const float tw = static_cast<float>(sprite.surface()->w);
+  const float th = static_cast<float>(sprite.surface()->h);
+  const float u0 = r.x / tw, u1 = (r.x + r.w) / tw, v0 = r.y / th, v1 = (r.y + r.h) / th;
+  // Image rows run top down while local y runs up: the top edge (hi.y) takes v0.
+  const Vec2 corners[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i] = {context.ToScreen(m.Apply(corners[i])), color, uv[i]};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(context.renderer, texture, vertices, 4, indices, 6);
+}
+
+}  // namespace
+
+void DrawSpriteQuad(const RenderContext& context, const Sprite& sprite, SDL_Texture* texture,
+                    const Affine2& m, Color tint) {
+  const SDL_Color color = tint.ToSdl();
+  if (color.a == 0) return;
+  const float sx = std::sqrt(m.a * m.a + m.b * m.b);
+  if (sx == 0) return;
+  const float cs = m.a / sx, sn = m.b / sx;
+  // The second column seen from the rotated frame: (skew, signed y scale).
+  const float skew = cs * m.c + sn * m.d;
+  const float sy = -sn * m.c + cs * m.d;
+  if (sy == 0) return;
+  if (std::fabs(skew) > 1e-4f * (sx + std::fabs(sy))) {
+    DrawSkewed(context, sprite, texture, m, color);
+    return;
+  }
+  const Bounds local = sprite.local_bounds();
+  const float x0 = local.min().x * sx, x1 = local.max().x * sx;
+  const float y_a = local.min().y * sy, y_b = local.max().y * sy;
+  const float y_min = std::fmin(y_a, y_b), y_max = std::fmax(y_a, y_b);
+  const float k = context.camera.PixelsPerUnit();
+  const SDL_FPoint origin = context.ToScreen({m.tx, m.ty});
+  const SDL_FRect dst{origin.x + x0 * k, origin.y - y_max * k, (x1 - x0) * k, (y_max - y_min) * k};
+  const SDL_FPoint center{origin.x - dst.x, origin.y - dst.y};
+  const double angle = -std::atan2(sn, cs) * kRadToDeg;
+  const SDL_Rect src = sprite.rect();
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyExF(context.renderer, texture, &src, &dst, angle, &center,
+                    sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+
+void Image::Draw(const UiDrawContext& context, const SDL_FRect& rect) {
+  const SDL_Color c = DrawColor(context).ToSdl();
+  if (c.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+  const std::shared_ptr<Sprite>& sprite = stateSprite() ? stateSprite() : sprite_;
+  if (!sprite) {
+    SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(context.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(context.renderer, &rect);
+    return;
+  }
+  SDL_Texture* texture = context.textures.Get(
+      context.renderer, *sprite,
+      context.greyed ? TextureCache::Look::kGreyed : TextureCache::Look::kNormal);
+  if (!texture) return;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  if (type_ == Type::kSliced) {
+    DrawSliced(context.renderer, texture, *sprite, rect);
+    return;
+  }
+  const SDL_Rect src = sprite->rect();
+  SDL_FRect dst = rect;
+  if (preserve_aspect_ && src.w > 0 && src.h > 0) {
+    const float scale =
+        std::min(rect.w / static_cast<float>(src.w), rect.h / static_cast<float>(src.h));
+    dst.w = src.w * scale;
+    dst.h = src.h * scale;
+    dst.x = rect.x + (rect.w - dst.w) / 2;
+    dst.y = rect.y + (rect.h - dst.h) / 2;
+  }
+  SDL_RenderCopyF(context.renderer, texture, &src, &dst);
+}
+
+void Image::DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const Sprite& sprite,
+                       const SDL_FRect& rect) const {
+  const SDL_Rect src = sprite.rect();
+  // Source columns and rows: margin, stretch, margin.
+  const int sx[4] = {src.x, src.x + border_.left, src.x + src.w - border_.right, src.x + src.w};
+  const int sy[4] = {src.y, src.y + border_.top, src.y + src.h - border_.bottom, src.y + src.h};
+  // Margins are drawn at one canvas pixel per sprite pixel, shrunk when the rectangle is
+  // smaller than both margins together.
+  const float fit_x =
+      std::min(1.0f, rect.w / std::max(1.0f, static_cast<float>(border_.left + border_.right)));
+  const float fit_y =
+      std::min(1.0f, rect.h / std::max(1.0f, static_cast<float>(border_.top + border_.bottom)));
+  const float dx[4] = {rect.x, rect.x + border_.left * fit_x,
+                       rect.x + rect.w - border_.right * fit_x, rect.x + rect.w};
+  const float dy[4] = {rect.y, rect.y + border_.top * fit_y,
+                       rect.y + rect.h - border_.bottom * fit_y, rect.y + rect.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+      SDL_RenderCopyF(renderer, texture, &s, &d);
+    }
+  }
+}
+
+void Image::DumpState(nlohmann::ordered_json& out) const {
+  out["sprite"] = sprite_ ? sprite_->name() : "";
+  out["color"] = color().ToHex();
+}
+
+}  // namespace engine

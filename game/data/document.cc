@@ -1,0 +1,246 @@
+#include "game/data/document.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/random.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kUserSettingsName = "UserSettings";
+constexpr const char* kOperationDataName = "OperationSettings";
+
+/// Uniform integer from a to b, both included.
+int Between(int a, int b) { return engine::Random::Range(a, b + 1); }
+
+bool IsDiamondTag(const std::string& tag) {
+  return tag == "DiamondGold" || tag == "DiamondYellow" || tag == "DiamondViolet";
+}
+
+}  // namespace
+
+CountdownTimer& Document::timer() {
+  if (!timer_) {
+    timer_ = gameObject().GetComponent<CountdownTimer>();
+    // A document made on first request has no authored timer; it brings its own.
+    if (!timer_) timer_ = gameObject().AddComponent<CountdownTimer>();
+  }
+  return *timer_;
+}
+
+float Document::HookSpeed() const {
+  return static_cast<float>(IsHeld(ItemPickupType::POWER) ? HOOK_SPEED_WITH_POWER
+                                                          : HOOK_SPEED_NORMAL);
+}
+
+bool Document::IsFinished() const {
+  const CountdownTimer* timer = timer_.Get();
+  return timer != nullptr && timer->IsFire();
+}
+
+int Document::Counter() const {
+  const CountdownTimer* timer = timer_.Get();
+  return timer ? static_cast<int>(timer->Counter()) : 0;
+}
+
+void Document::SetMusicEnable(bool enable) {
+  user_settings_.MusicEnable = enable;
+  SaveUserSettings();
+}
+
+void Document::SetSoundEnable(bool enable) {
+  user_settings_.SoundEnable = enable;
+  SaveUserSettings();
+}
+
+void Document::Init() {
+  user_settings_name_ = kUserSettingsName;
+  operation_data_name_ = kOperationDataName;
+  LoadSetting(user_settings_, user_settings_name_);
+  LoadSetting(operation_data_, operation_data_name_);
+  bought_item_dict_.clear();
+  total_score_ = operation_data_.TotalScore;
+  LoadBomb();
+}
+
+void Document::NewGame() {
+  operation_data_.IsFirstTime = false;
+  operation_data_.Level = 1;
+  total_time_ = 61;
+  taget_score_ = 800;
+  operation_data_.TotalScore = 0;
+  total_score_ = 0;
+  level_score_ = 800 + Between(800, 1499);
+  timer().SetStartTime(61);
+  // Held power-ups and the saved bomb count stay as they are.
+  SaveUserSettings();
+  SaveOperationData();
+}
+
+void Document::Continue() {
+  const int level = Level();
+  total_time_ = 61;
+  const int old = taget_score_;
+  taget_score_ = 1200 * level - 400 + 500 * Between(0, level - 1);
+  level_score_ = taget_score_ - old + Between(800, 1999);
+  timer().SetStartTime(61);
+}
+
+void Document::GoNextLevel() {
+  const int level = Level();
+  total_time_ = IsHeld(ItemPickupType::CLOCK) ? 70 : 60;
+  const int old = taget_score_;
+  taget_score_ = 1000 * level - 200 + 300 * Between(0, level - 1);
+  level_score_ = taget_score_ - old + Between(200, 799);
+  total_score_ = operation_data_.TotalScore;
+  timer().SetStartTime(static_cast<float>(total_time_));
+  timer().Restart();
+}
+
+void Document::PauseLevel() {
+  timer().Pause();
+  SaveUserSettings();
+  SaveOperationData();
+}
+
+void Document::SetScoreAmount(const IVictim& victim) {
+  const std::string tag = victim.Tag();
+  if (tag == "Rock") {
+    gift_ = GIFT_TYPE::NONE;
+    score_amount_ = victim.ScoreAmount() * (IsHeld(ItemPickupType::ROCK_BOOK) ? 3 : 1);
+  } else if (IsDiamondTag(tag)) {
+    gift_ = GIFT_TYPE::NONE;
+    score_amount_ = victim.ScoreAmount() + (IsHeld(ItemPickupType::DIAMOND) ? 100 : 0);
+  } else if (tag == "GiftBag") {
+    gift_ = static_cast<GIFT_TYPE>(Between(0, 3));
+    if (gift_ == GIFT_TYPE::SCORE_FLY) {
+      score_amount_ = IsHeld(ItemPickupType::CLOVER) ? Between(50, 399) : Between(50, 149);
+    } else {
+      // A bag whose gift is an item (or nothing) is worth its own rolled value: the spawner
+      // counted that value in the level's budget, and a catch must never score the previous
+      // catch's value again.
+      score_amount_ = victim.ScoreAmount();
+    }
+  } else {
+    gift_ = GIFT_TYPE::NONE;
+    score_amount_ = victim.ScoreAmount();
+  }
+  if (score_amount_ <= LOW_SCORE_MARGIN) {
+    amount_type_ = ScoreAmountType::LOW;
+  } else if (score_amount_ <= NORMAL_SCORE_MARGIN) {
+    amount_type_ = ScoreAmountType::NORMAL;
+  } else {
+    amount_type_ = ScoreAmountType::HIGH;
+  }
+}
+
+void Document::FinishLevel() {
+  if (total_score_ < taget_score_) return;
+  operation_data_.Level += 1;
+  operation_data_.TotalScore = total_score_;
+  SaveUserSettings();
+  SaveOperationData();
+}
+
+void Document::TimeReward(float valueToAdd) {
+  TimeScore = static_cast<int>(timer().Counter() * valueToAdd);
+  total_score_ += TimeScore;
+  operation_data_.TotalScore = total_score_;
+}
+
+void Document::BuyPickupItem(const std::shared_ptr<const ItemPickupSo>& item, int amount,
+                             int count) {
+  if (!item) {
+    engine::Log::Error("[Document] BuyPickupItem without an item; ignored");
+    return;
+  }
+  if (BoughtItem* held = FindHeldMutable(item->Type)) {
+    held->SetCount(held->Count() + count);
+  } else {
+    bought_item_dict_.emplace_back(item, count);
+  }
+  total_score_ -= amount;
+  // What is paid in the shop is paid for good: the saved total, which the next level starts
+  // from (GoNextLevel), goes down with the running one, so prices are a real choice.
+  operation_data_.TotalScore -= amount;
+  if (item->Type == ItemPickupType::BOMB) StoreBombCount();
+}
+
+void Document::UseItemPickup(const std::shared_ptr<const ItemPickupSo>& item) {
+  if (!item) {
+    engine::Log::Error("[Document] UseItemPickup without an item; ignored");
+    return;
+  }
+  BoughtItem* held = FindHeldMutable(item->Type);
+  if (held == nullptr) return;  // nothing held: nothing to use, nothing to store
+  if (held->Count() > 0) held->SetCount(held->Count() - 1);
+  if (item->Type == ItemPickupType::BOMB) StoreBombCount();
+}
+
+void Document::Clear() {
+  // Only the one-level power-ups go. The others, bombs above all, stay held: dropping them
+  // would take the bombs off the item bar while the progress still counts them, and the next
+  // bomb bought would overwrite the saved count.
+  std::erase_if(bought_item_dict_, [this](const BoughtItem& held) {
+    const ItemPickupType type = held.Character()->Type;
+    const auto definition = FindPickupSo(type);
+    return (definition ? definition : held.Character())->IsOnlyOneLevel;
+  });
+}
+
+void Document::LoadBomb() {
+  if (operation_data_.BombCount <= 0) return;
+  const auto bomb = FindPickupSo(ItemPickupType::BOMB);
+  if (!bomb) {
+    engine::Log::Error("[Document] no BOMB definition in PickupSos; saved bombs not restored");
+    return;
+  }
+  BuyPickupItem(bomb, 0, operation_data_.BombCount);
+}
+
+const BoughtItem* Document::FindHeld(ItemPickupType type) const {
+  for (const BoughtItem& held : bought_item_dict_) {
+    if (held.Character()->Type == type) return &held;
+  }
+  return nullptr;
+}
+
+BoughtItem* Document::FindHeldMutable(ItemPickupType type) {
+  return const_cast<BoughtItem*>(FindHeld(type));
+}
+
+std::shared_ptr<const ItemPickupSo> Document::FindPickupSo(ItemPickupType type) const {
+  for (const auto& item : PickupSos) {
+    if (item && item->Type == type) return item;
+  }
+  return nullptr;
+}
+
+void Document::StoreBombCount() {
+  const BoughtItem* bombs = FindHeld(ItemPickupType::BOMB);
+  operation_data_.BombCount = bombs ? bombs->Count() : 0;
+  SaveOperationData();
+}
+
+void Document::DumpState(nlohmann::ordered_json& out) const {
+  out["level"] = Level();
+  out["total_score"] = total_score_;
+  out["taget_score"] = taget_score_;
+  out["level_score"] = level_score_;
+  out["total_time"] = total_time_;
+  out["counter"] = Counter();
+  out["score_amount"] = score_amount_;
+  out["amount_type"] = ToString(amount_type_);
+  out["gift"] = ToString(gift_);
+  out["time_score"] = TimeScore;
+  out["bomb_count"] = operation_data_.BombCount;
+  out["is_first_time"] = operation_data_.IsFirstTime;
+  nlohmann::ordered_json held = nlohmann::ordered_json::array();
+  for (const BoughtItem& item : bought_item_dict_) {
+    held.push_back({{"type", ToString(item.Character()->Type)}, {"count", item.Count()}});
+  }
+  out["held"] = held;
+}
+
+}  // namespace game

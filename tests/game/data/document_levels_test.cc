@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/game/data/document_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::Item;
+
+// Level preparation draws many times, so these runs have no store: saves are dropped.
+class LevelsTest : public testing::DocumentFixture {
+ protected:
+  LevelsTest() : DocumentFixture(/*with_store=*/false) { document_->Init(); }
+
+  // Brings the saved level to `level` the way play does: a new game, then won levels.
+  void ReachLevel(int level) {
+    document_->NewGame();
+    while (document_->Level() < level) {
+      document_->SetTotalScore(document_->TagetScore());
+      document_->FinishLevel();
+    }
+  }
+};
+
+TEST_F(LevelsTest, NewGameStartsLevelOneWithItsBudget) {
+  document_->SetTotalScore(5000);
+  std::set<int> budgets;
+  for (int i = 0; i < 20000; ++i) {
+    document_->NewGame();
+    budgets.insert(document_->LevelScore());
+  }
+  EXPECT_EQ(document_->Level(), 1);
+  EXPECT_EQ(document_->TotalTime(), 61);
+  EXPECT_EQ(document_->TagetScore(), 800);
+  EXPECT_EQ(document_->TotalScore(), 0);
+  EXPECT_FALSE(document_->IsFirstTime());
+  EXPECT_EQ(document_->timer().StartTime(), 61);
+  EXPECT_TRUE(document_->timer().IsPaused()) << "the level start runs it";
+  EXPECT_EQ(*budgets.begin(), 1600);
+  EXPECT_EQ(*budgets.rbegin(), 2299);
+  EXPECT_EQ(budgets.size(), 700u) << "every budget can come up";
+}
+
+TEST_F(LevelsTest, ContinueTargetsAndBudgetsCoverTheirRanges) {
+  for (const int level : {1, 2, 3, 5}) {
+    ReachLevel(level);
+    document_->SetTotalScore(1234);
+    std::set<int> targets;
+    std::set<int> margins;
+    for (int i = 0; i < 20000; ++i) {
+      const int old = document_->TagetScore();
+      document_->Continue();
+      targets.insert(document_->TagetScore());
+      margins.insert(document_->LevelScore() - (document_->TagetScore() - old));
+    }
+    std::set<int> allowed;
+    for (int r = 0; r < level; ++r) allowed.insert(1200 * level - 400 + 500 * r);
+    EXPECT_EQ(targets, allowed) << "level " << level;
+    EXPECT_EQ(*margins.begin(), 800);
+    EXPECT_EQ(*margins.rbegin(), 1999);
+    EXPECT_EQ(margins.size(), 1200u);
+    EXPECT_EQ(document_->TotalTime(), 61);
+    EXPECT_EQ(document_->TotalScore(), 1234) << "Continue keeps the total in memory";
+  }
+}
+
+TEST_F(LevelsTest, ContinueRightAfterStartUpBudgetsTheWholeTarget) {
+  document_->Continue();  // saved level 1, no target held yet
+  EXPECT_EQ(document_->TagetScore(), 800);
+  EXPECT_GE(document_->LevelScore(), 800 + 800);
+  EXPECT_LE(document_->LevelScore(), 800 + 1999);
+}
+
+TEST_F(LevelsTest, NextLevelTargetsBudgetsAndTime) {
+  struct Case {
+    int level;
+    int lowest;
+    int highest;
+  };
+  const Case cases[] = {{2, 1800, 2100}, {3, 2800, 3400}, {5, 4800, 6000}, {10, 9800, 12500}};
+  for (const Case& c : cases) {
+    ReachLevel(c.level);
+    std::set<int> targets;
+    std::set<int> margins;
+    for (int i = 0; i < 20000; ++i) {
+      const int old = document_->TagetScore();
+      document_->GoNextLevel();
+      targets.insert(document_->TagetScore());
+      margins.insert(document_->LevelScore() - (document_->TagetScore() - old));
+    }
+    std::set<int> allowed;
+    for (int t = c.lowest; t <= c.highest; t += 300) allowed.insert(t);
+    EXPECT_EQ(targets, allowed) << "level " << c.level;
+    EXPECT_EQ(*margins.begin(), 200);
+    EXPECT_EQ(*margins.rbegin(), 799);
+    EXPECT_EQ(margins.size(), 600u);
+    EXPECT_EQ(document_->TotalTime(), 60);
+  }
+}
+
+TEST_F(LevelsTest, NextLevelAfterLevelOneBudgetsTheGap) {
+  ReachLevel(1);
+  document_->SetTotalScore(950);
+  document_->FinishLevel();  // won level 1 with its target 800
+  ASSERT_EQ(document_->Level(), 2);
+  document_->GoNextLevel();
+  const int target = document_->TagetScore();
+  ASSERT_TRUE(target == 1800 || target == 2100);
+  EXPECT_GE(document_->LevelScore(), target - 800 + 200);
+  EXPECT_LE(document_->LevelScore(), target - 800 + 799);
+  EXPECT_EQ(document_->TotalScore(), 950) << "from the progress as the win left it";
+}
+
+TEST_F(LevelsTest, NextLevelRunsTheCountdownAndAClockMakesItSeventy) {
+  for (const int level : {2, 7, 30}) {
+    ReachLevel(level);
+    document_->Init();
+    document_->GoNextLevel();
+    EXPECT_EQ(document_->TotalTime(), 60);
+    document_->BuyPickupItem(Item(ItemPickupType::CLOCK), 0, 1);
+    document_->GoNextLevel();
+    EXPECT_EQ(document_->TotalTime(), 70) << "level " << level;
+    EXPECT_EQ(document_->Counter(), 70);
+    EXPECT_FALSE(document_->timer().IsPaused());
+  }
+}
+
+TEST_F(LevelsTest, CountdownControlAndFinish) {
+  document_->NewGame();
+  Frame();  // the timer's and the document's Start
+  document_->StartTimer();
+  EXPECT_EQ(document_->Counter(), 61);
+  document_->PauseLevel();
+  EXPECT_TRUE(document_->timer().IsPaused());
+  document_->ResumeLevel();
+  document_->timer().SetCounter(0.25f);
+  EXPECT_EQ(document_->Counter(), 0);
+  EXPECT_FALSE(document_->IsFinished());
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_TRUE(document_->IsFinished());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(DocumentOnRequestTest, ADocumentMadeOnFirstRequestBringsItsOwnCountdown) {
+  engine::World world({});
+  world.registry().Register("Root", [](engine::Scene&) {});
+  world.LoadRootScene("Root");
+  Document* document = Document::Instance();
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->gameObject().name(), "Document (Singleton)");
+  EXPECT_EQ(document->gameObject().GetComponent<CountdownTimer>(), &document->timer());
+  world.Frame(0.5f);  // its Start stops the countdown
+  EXPECT_EQ(document->Counter(), 0);
+  document->Init();
+  document->NewGame();
+  document->StartTimer();
+  world.Frame(0.5f);
+  EXPECT_EQ(document->Counter(), 60);
+  EXPECT_EQ(document->gameObject().GetComponents<CountdownTimer>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
