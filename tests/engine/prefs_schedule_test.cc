@@ -22,9 +22,8 @@ class PrefsScheduleTest : public ::testing::Test {
  protected:
   PrefsScheduleTest() {
     dir_ = std::filesystem::temp_directory_path() /
-           ("prefs-schedule-" + std::string(::testing::UnitTest::GetInstance()
-                                                ->current_test_info()
-                                                ->name()));
+           ("prefs-schedule-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
   }
   ~PrefsScheduleTest() override { std::filesystem::remove_all(dir_); }
