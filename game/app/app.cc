@@ -2,15 +2,41 @@
 
 #include <SDL.h>
 
+#include <memory>
+
+#include "engine/audio/audio_system.h"
+#include "engine/log.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world.h"
-#include "game/app/standin_scene.h"
+#include "game/data/definitions.h"
+#include "game/scenes/main_scene.h"
+#include "game/scenes/root_scene.h"
 
 namespace game {
 
+void InstallProspector(engine::World& world, const std::filesystem::path& data_dir) {
+  world.AddSystem<engine::PhysicsSystem>();
+  world.AddSystem<engine::RenderSystem>(world);
+  world.AddSystem<engine::UiSystem>(world);
+  world.AddSystem<engine::AudioSystem>(world);
+
+  DefinitionsResult loaded = LoadDefinitions(data_dir);
+  if (!loaded.ok()) {
+    engine::Log::Error("[Definitions] cannot start the game: " + loaded.error);
+    return;
+  }
+  auto definitions = std::make_shared<const Definitions>(std::move(*loaded.definitions));
+  RegisterRootScene(world, definitions);
+  RegisterMainScene(world, definitions);
+}
+
 engine::AppDefinition ProspectorApp() {
   engine::AppDefinition app;
-  app.install = [](engine::World& world, SDL_Renderer* renderer) {
-    RegisterStandInScene(world, renderer);
+  // The systems draw into the renderer the runner hands to World::Render.
+  app.install = [](engine::World& world, SDL_Renderer*) {
+    InstallProspector(world, DefaultDataDir());
   };
   app.root_scene = "Root";
   return app;

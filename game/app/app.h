@@ -3,11 +3,17 @@
 #include <filesystem>
 
 #include "engine/platform/app.h"
+#include "engine/world.h"
 
 namespace game {
 
 /// The game as the runners start it.
 engine::AppDefinition ProspectorApp();
+
+/// What ProspectorApp installs into a fresh world: the systems, then the definitions from
+/// `data_dir` and the scenes. Definitions that cannot be read are logged (file and field) and
+/// no scene is registered, so the game starts on an empty screen instead of half its data.
+void InstallProspector(engine::World& world, const std::filesystem::path& data_dir);
 
 /// Where the generated pictures and sounds are: beside the executable when installed,
 /// else the build tree's content folder.

@@ -78,12 +78,19 @@ void Document::NewGame() {
   SaveOperationData();
 }
 
+int Document::TargetGap(int old_target) const {
+  // Targets are drawn afresh for every level, so from level 3 on a new target can fall below
+  // the one just reached. The raw difference would then make a negative budget: an empty
+  // field, won before the first touch. The field always gets at least its margin instead.
+  return std::max(taget_score_ - old_target, 0);
+}
+
 void Document::Continue() {
   const int level = Level();
   total_time_ = 61;
   const int old = taget_score_;
   taget_score_ = 1200 * level - 400 + 500 * Between(0, level - 1);
-  level_score_ = taget_score_ - old + Between(800, 1999);
+  level_score_ = TargetGap(old) + Between(800, 1999);
   timer().SetStartTime(61);
 }
 
@@ -92,7 +99,7 @@ void Document::GoNextLevel() {
   total_time_ = IsHeld(ItemPickupType::CLOCK) ? 70 : 60;
   const int old = taget_score_;
   taget_score_ = 1000 * level - 200 + 300 * Between(0, level - 1);
-  level_score_ = taget_score_ - old + Between(200, 799);
+  level_score_ = TargetGap(old) + Between(200, 799);
   total_score_ = operation_data_.TotalScore;
   timer().SetStartTime(static_cast<float>(total_time_));
   timer().Restart();

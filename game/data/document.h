@@ -133,6 +133,8 @@ class Document : public Singleton<Document> {
   void DumpState(nlohmann::ordered_json& out) const override;
 
  private:
+  /// How far the new target lies above `old_target`, never below 0.
+  int TargetGap(int old_target) const;
   BoughtItem* FindHeldMutable(ItemPickupType type);
   std::shared_ptr<const ItemPickupSo> FindPickupSo(ItemPickupType type) const;
   void StoreBombCount();

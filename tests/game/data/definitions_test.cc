@@ -83,8 +83,19 @@ TEST_F(BrokenDataTest, EveryFaultNamesItsFileAndField) {
        "goods.json: goods[0].Type: unknown goods kind \"GOLD_TINY\""},
       {kGoodsFile, [](json& j) { j["goods"][3]["Type"] = "GOLD_SMALL"; }, "",
        "goods.json: goods[3].Type: a second definition of GOLD_SMALL"},
-      {kGoodsFile, [](json& j) { j["goods"].erase(6); }, "",
-       "goods.json: spawn_lists.precious[0]: names a goods kind that has no definition"},
+      {kGoodsFile,
+       [](json& j) {
+         // Drop the definition the first common entry names, wherever it stands.
+         auto& goods = j["goods"];
+         const json named = j["spawn_lists"]["common"][0];
+         for (size_t i = 0; i < goods.size(); ++i) {
+           if (goods[i]["Type"] == named) {
+             goods.erase(i);
+             break;
+           }
+         }
+       },
+       "", "goods.json: spawn_lists.common[0]: names a goods kind that has no definition"},
       {kGoodsFile, [](json& j) { j.erase("spawn_lists"); }, "", "goods.json: spawn_lists: missing"},
       {kItemsFile, [](json& j) { j["items"][0]["MaxPrice"] = 1; }, "",
        "items.json: items[0].MaxPrice: must not be below MinPrice"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "tests/game/data/document_fixture.h"
@@ -53,7 +54,7 @@ TEST_F(LevelsTest, ContinueTargetsAndBudgetsCoverTheirRanges) {
       const int old = document_->TagetScore();
       document_->Continue();
       targets.insert(document_->TagetScore());
-      margins.insert(document_->LevelScore() - (document_->TagetScore() - old));
+      margins.insert(document_->LevelScore() - std::max(document_->TagetScore() - old, 0));
     }
     std::set<int> allowed;
     for (int r = 0; r < level; ++r) allowed.insert(1200 * level - 400 + 500 * r);
@@ -88,7 +89,7 @@ TEST_F(LevelsTest, NextLevelTargetsBudgetsAndTime) {
       const int old = document_->TagetScore();
       document_->GoNextLevel();
       targets.insert(document_->TagetScore());
-      margins.insert(document_->LevelScore() - (document_->TagetScore() - old));
+      margins.insert(document_->LevelScore() - std::max(document_->TagetScore() - old, 0));
     }
     std::set<int> allowed;
     for (int t = c.lowest; t <= c.highest; t += 300) allowed.insert(t);
@@ -111,6 +112,19 @@ TEST_F(LevelsTest, NextLevelAfterLevelOneBudgetsTheGap) {
   EXPECT_GE(document_->LevelScore(), target - 800 + 200);
   EXPECT_LE(document_->LevelScore(), target - 800 + 799);
   EXPECT_EQ(document_->TotalScore(), 950) << "from the progress as the win left it";
+}
+
+TEST_F(LevelsTest, ATargetBelowTheLastOneStillGetsAFilledField) {
+  ReachLevel(11);
+  document_->SetTagetScore(13700);  // the highest target of level 11 was just reached
+  for (int i = 0; i < 200; ++i) {
+    document_->SetTagetScore(13700);
+    document_->GoNextLevel();  // level 11 again: 10800 ... 13800
+    ASSERT_GE(document_->LevelScore(), 200) << "target " << document_->TagetScore();
+    if (document_->TagetScore() <= 13700) {
+      ASSERT_LE(document_->LevelScore(), 799) << "only the margin when the target fell";
+    }
+  }
 }
 
 TEST_F(LevelsTest, NextLevelRunsTheCountdownAndAClockMakesItSeventy) {

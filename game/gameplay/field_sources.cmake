@@ -1,0 +1,10 @@
+set(GAMEPLAY_FIELD_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/bomb.cc
+  ${CMAKE_CURRENT_LIST_DIR}/goods_controller.cc
+  ${CMAKE_CURRENT_LIST_DIR}/goods_prefab.cc
+  ${CMAKE_CURRENT_LIST_DIR}/level.cc
+  ${CMAKE_CURRENT_LIST_DIR}/monster_controller.cc
+  ${CMAKE_CURRENT_LIST_DIR}/spawn_zone.cc
+  ${CMAKE_CURRENT_LIST_DIR}/spawner.cc
+  ${CMAKE_CURRENT_LIST_DIR}/waypoint.cc
+)

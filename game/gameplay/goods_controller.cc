@@ -1,0 +1,146 @@
+#include "game/gameplay/goods_controller.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/physics/sprite_outline.h"
+#include "engine/random.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/world.h"
+#include "game/core/attacker.h"
+#include "game/gameplay/goods_state.h"
+
+namespace game {
+namespace {
+
+// A rotation about z as the quaternion (0, 0, z, w): the 2D engine keeps plain angles, but
+// the tilt under the claw is defined on quaternion components.
+struct ZQuaternion {
+  float z = 0;
+  float w = 1;
+};
+
+// Angles are folded into (-180, 180] first, so that a rod turned by -10 degrees gives a
+// negative z component rather than the one of +350.
+ZQuaternion FromDegrees(float degrees) {
+  const float folded = std::remainder(degrees, 360.0f);
+  const float half = folded * engine::kDegToRad * 0.5f;
+  return {std::sin(half), std::cos(half)};
+}
+
+float ToDegrees(ZQuaternion q) { return 2 * std::atan2(q.z, q.w) * engine::kRadToDeg; }
+
+ZQuaternion Slerp(ZQuaternion a, ZQuaternion b, float t) {
+  float dot = a.z * b.z + a.w * b.w;
+  if (dot < 0) {  // the shorter way round
+    b = {-b.z, -b.w};
+    dot = -dot;
+  }
+  if (dot > 0.9995f) {
+    const ZQuaternion mixed{a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+    const float length = std::sqrt(mixed.z * mixed.z + mixed.w * mixed.w);
+    return {mixed.z / length, mixed.w / length};
+  }
+  const float theta = std::acos(dot);
+  const float sin_theta = std::sin(theta);
+  const float wa = std::sin((1 - t) * theta) / sin_theta;
+  const float wb = std::sin(t * theta) / sin_theta;
+  return {wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+}
+
+}  // namespace
+
+void GoodsController::Awake() { FindParts(); }
+
+void GoodsController::FindParts() {
+  if (!collider_) collider_ = gameObject().GetComponent<engine::PolygonCollider2D>();
+  if (!animator_) animator_ = gameObject().GetComponent<engine::Animator>();
+}
+
+void GoodsController::SetCharacter(std::shared_ptr<const GoodsSo> character) {
+  FindParts();
+  character_ = std::move(character);
+  if (!character_) return;
+  const GoodsSo& d = *character_;
+  const std::shared_ptr<engine::Sprite> icon = engine::SpriteLibrary::Of(world()).Get(d.Icon);
+  if (auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>()) {
+    renderer->SetSprite(icon);
+  }
+  transform().SetLocalScale({d.Scale, d.Scale, 0});
+  if (collider_ && icon) collider_->SetPath(0, engine::OutlineFromSprite(*icon));
+  if (!d.Tag.empty()) gameObject().set_tag(d.Tag);
+  // The template's animator has one run cycle per kind of mouse; it picks it by this.
+  if (animator_) animator_->SetInteger("Type", static_cast<int>(d.Type));
+  score_amount_ = d.ScoreAmount;
+  if (d.MaxAmount > d.ScoreAmount)
+    score_amount_ = engine::Random::Range(d.ScoreAmount, d.MaxAmount);
+}
+
+void GoodsController::SetAnimation(int state) {
+  state_ = state;
+  if (animator_ && animator_->controller() != nullptr) animator_->SetInteger("State", state);
+}
+
+int GoodsController::Id() const { return character_ ? static_cast<int>(character_->Type) : 0; }
+
+std::string GoodsController::Tag() const { return character_ ? character_->Tag : std::string(); }
+
+engine::Vec3 GoodsController::Position() const { return transform().Position(); }
+
+bool GoodsController::IsHeavy() const { return character_ && character_->IsHeavy; }
+
+void GoodsController::Start() {
+  RegisterGameEventController();
+  SetAnimation(GoodState::IDLE);
+  StartRoutine(DoAnimation());
+}
+
+engine::Routine GoodsController::DoAnimation() {
+  for (;;) {
+    if (state_ == GoodState::IDLE) {
+      SetAnimation(GoodState::RUN_OR_BLINK);
+      co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Range(1, 3)));
+    } else if (state_ == GoodState::RUN_OR_BLINK) {
+      SetAnimation(GoodState::IDLE);
+      co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Range(2, 5)));
+    } else {
+      co_await engine::WaitForSeconds(0.15f);
+      world().Destroy(&gameObject());
+      co_return;
+    }
+  }
+}
+
+void GoodsController::OnTriggerEnter2D(engine::Collider2D& other) {
+  // An exploding object is already off the spawner's books; grabbing it again would score
+  // a thing the bomb destroyed.
+  if (state_ == GoodState::EXPLODE) return;
+  auto* attacker = other.gameObject().GetComponent<IAttacker>();
+  if (attacker == nullptr) return;
+  if (attacker->OnAttach(*this)) BroadcastEvent(std::make_shared<AttachEventArgs>(attacker, this));
+}
+
+void GoodsController::DragAway(engine::Transform& target) {
+  const engine::Transform* rod = target.parent();
+  const ZQuaternion q = FromDegrees(rod != nullptr ? rod->Rotation() : 0.0f);
+  // The Euler angles are the quaternion's own components (x and y are 0 in the plane), so
+  // the victim tilts by 40 sin(theta / 2): about a third of the rod's angle.
+  const ZQuaternion r = FromDegrees(40 * q.z);
+  transform().SetRotation(ToDegrees(Slerp(FromDegrees(transform().Rotation()), r, 0.5f)));
+
+  const float height = collider_ ? collider_->bounds().size().y : 0.0f;
+  const engine::Vec3 claw = target.Position();
+  transform().SetPosition({claw.x, claw.y - height / 3, transform().Position().z});
+}
+
+void GoodsController::Death(IAttacker& attacker) {
+  if (attacker.Name() == "Bomb") {
+    SetAnimation(GoodState::EXPLODE);
+  } else {
+    world().Destroy(&gameObject());
+  }
+  if (ISpawner* spawner = Spawner.Get()) spawner->OnSpawnableDestroy(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/scenes/standin_level_driver.h"
+
+#include <algorithm>
+
+#include "game/core/event_names.h"
+#include "game/data/document.h"
+
+namespace game {
+
+void StandInLevelDriver::Start() {
+  RegisterGameEventController();
+  auto forward = [this](const GameEventPtr& event) { OnGameEventHandler(event); };
+  if (HookArea* area = hook_area_.Get()) area->GameEvent.AddListener(this, forward);
+  if (Player* player = player_.Get()) player->GameEvent.AddListener(this, forward);
+
+  Document* document = Document::Instance();
+  if (document == nullptr) return;
+  if (Player* player = player_.Get()) player->SetHookSpeed(document->HookSpeed());
+  if (Level* level = level_.Get()) {
+    const int budget = document->LevelScore() > 0 ? document->LevelScore() : kFallbackBudget;
+    level->LoadLevel(std::max(1, document->Level()), budget);
+  }
+}
+
+void StandInLevelDriver::OnAppEventHanlder(const GameEventPtr& event_args) {
+  OnGameEventHandler(event_args);
+}
+
+void StandInLevelDriver::OnGameEventHandler(const GameEventPtr& event_args) {
+  Player* player = player_.Get();
+  Document* document = Document::Instance();
+  if (player == nullptr || document == nullptr) return;
+  const std::string& name = event_args->Name();
+  if (name == EventNames::HOOK_AREA_TOUCH) {
+    player->DropHook();
+  } else if (name == EventNames::ATTACK) {
+    const auto* attach = EventAs<AttachEventArgs>(*event_args);
+    if (attach == nullptr || attach->Attacker() == nullptr || attach->Victim() == nullptr) return;
+    if (attach->Attacker()->Name() != "Hook") return;
+    document->SetScoreAmount(*attach->Victim());
+    if (attach->Victim()->IsHeavy()) {
+      player->SetHookSpeed(document->HookSpeed() * 0.5f);
+      player->PullHeavy();
+    } else {
+      player->Pull();
+    }
+  } else if (name == EventNames::PULL_SUCCESS) {
+    document->UpdateScore();
+    if (document->AmountType() == ScoreAmountType::LOW) {
+      player->Angry();
+    } else {
+      player->Happy();
+    }
+    player->SetHookSpeed(document->HookSpeed());
+  }
+}
+
+}  // namespace game

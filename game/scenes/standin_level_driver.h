@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/handle.h"
+#include "game/core/game_script.h"
+#include "game/gameplay/hook_area.h"
+#include "game/gameplay/level.h"
+#include "game/gameplay/player.h"
+
+namespace game {
+
+/// TEMPORARY: stands in for the level controller until it is built, so that the field can be
+/// played on screen. It fills the field once, turns a touch into a drop, an accepted "Attach"
+/// by the claw into a pull (half speed for heavy catches) and "PullSuccess" into the score,
+/// the miner's mood and the normal claw speed. No countdown, no level end, no items.
+/// Remove it, and its object in the gameplay scene, when the level controller arrives.
+class StandInLevelDriver : public GameScript {
+ public:
+  /// Budget used while no level has been prepared (the document's LevelScore is 0).
+  static constexpr int kFallbackBudget = 1800;
+
+  void SetParts(Player* player, HookArea* hook_area, Level* level) {
+    player_ = player;
+    hook_area_ = hook_area;
+    level_ = level;
+  }
+
+  void Start() override;
+  void OnAppEventHanlder(const GameEventPtr& event_args) override;
+
+ private:
+  void OnGameEventHandler(const GameEventPtr& event_args);
+
+  engine::Handle<Player> player_;
+  engine::Handle<HookArea> hook_area_;
+  engine::Handle<Level> level_;
+};
+
+}  // namespace game
