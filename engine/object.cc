@@ -213,6 +213,10 @@ void GameObject::SetParent(GameObject* parent, bool keep_world_position) {
   const float world_rotation = transform_.Rotation();
   const bool was_active = activeInHierarchy();
   if (parent_) std::erase(parent_->children_, this);
+  parent_ = nullptr;
+  // An object lives in its parent's scene, so that unloading either scene never leaves a
+  // parent or a child behind.
+  if (parent && &parent->scene() != scene_) world_.MoveToScene(*this, parent->scene());
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (keep_world_position) {

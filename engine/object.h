@@ -199,7 +199,7 @@ class GameObject : public Object {
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
   /// Re-parents the object (nullptr: a root of its scene), keeping its world position
-  /// when `keep_world_position`.
+  /// when `keep_world_position`. Under a parent of another scene it moves to that scene.
   void SetParent(GameObject* parent, bool keep_world_position = true);
   /// "Root/Child/Grandchild".
   std::string Path() const;

@@ -197,17 +197,22 @@ void World::DestroyImmediate(GameObject* object) {
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
-  if (!object || object->parent() || &object->scene() == persistent_scene_.get()) return;
-  Scene& from = object->scene();
-  std::vector<GameObject*> subtree{object};
+  if (!object || object->parent()) return;
+  MoveToScene(*object, *persistent_scene_);
+}
+
+void World::MoveToScene(GameObject& object, Scene& to) {
+  Scene& from = object.scene();
+  if (&from == &to) return;
+  std::vector<GameObject*> subtree{&object};
   for (size_t i = 0; i < subtree.size(); ++i) {
     for (GameObject* child : subtree[i]->children()) subtree.push_back(child);
   }
   const std::unordered_set<GameObject*> moving(subtree.begin(), subtree.end());
   for (auto& owned : from.objects_) {
     if (owned && moving.count(owned.get())) {
-      owned->scene_ = persistent_scene_.get();
-      persistent_scene_->objects_.push_back(std::move(owned));
+      owned->scene_ = &to;
+      to.objects_.push_back(std::move(owned));
     }
   }
   std::erase(from.objects_, nullptr);

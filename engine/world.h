@@ -87,6 +87,8 @@ class World {
   void DestroyImmediate(GameObject* object);
   /// Keeps a root object (and its children) alive across scene loads and unloads.
   void DontDestroyOnLoad(GameObject* object);
+  /// Hands a root object (and its children) to another scene, which then owns it.
+  void MoveToScene(GameObject& object, Scene& to);
 
   /// First live component of class T among the loaded scenes (on active objects unless
   /// `include_inactive`), in scene order and creation order.

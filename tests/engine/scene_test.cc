@@ -81,6 +81,27 @@ TEST_F(SceneTest, KeptObjectsSurviveTheUnloadOfTheirScene) {
   EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Root", "DontDestroyOnLoad"}));
 }
 
+TEST_F(SceneTest, ObjectsParentedAcrossScenesGoWithTheirParent) {
+  world_.LoadSceneAsync("Main");
+  world_.Frame(kFrame);
+  GameObject* field = world_.FindObject("Level/Field");
+  GameObject* keeper = world_.FindObject("Keeper");
+  // A root-scene object put under a game-scene object goes when that scene goes...
+  Handle<GameObject> visitor(world_.CreateObject("Visitor"));
+  visitor->SetParent(field);
+  EXPECT_EQ(&visitor->scene(), &field->scene());
+  // ...and a game-scene object put under a root-scene object stays with it.
+  Handle<GameObject> level(world_.FindObject("Level"));
+  GameObject* stray = world_.CreateObject("Stray", level.Get());
+  stray->SetParent(keeper);
+  world_.UnloadSceneAsync("Main");
+  world_.Frame(kFrame);
+  EXPECT_FALSE(visitor);
+  EXPECT_FALSE(level);
+  EXPECT_EQ(world_.FindObject("Keeper/Stray"), stray);
+  EXPECT_EQ(keeper->children().size(), 1u);
+}
+
 TEST_F(SceneTest, PrefabCopiesAreBuiltBeforeTheyWake) {
   int awake_saw_children = -1;
   struct Probe : Behaviour {
