@@ -11,18 +11,9 @@
 #include "engine/world.h"
 #include "game/data/definitions.h"
 #include "game/data/document.h"
+#include "tests/game/shipped_definitions.h"
 
 namespace game::testing {
-
-/// The shipped definitions, loaded once.
-inline const Definitions& Shipped() {
-  static const Definitions definitions = [] {
-    DefinitionsResult result = LoadDefinitions(DefaultDataDir());
-    if (!result.ok()) ADD_FAILURE() << result.error;
-    return result.ok() ? *result.definitions : Definitions{};
-  }();
-  return definitions;
-}
 
 inline std::shared_ptr<const ItemPickupSo> Item(ItemPickupType type) {
   return Shipped().FindItem(type);

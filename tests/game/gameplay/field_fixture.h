@@ -21,18 +21,9 @@
 #include "game/gameplay/goods_prefab.h"
 #include "game/gameplay/monster_controller.h"
 #include "game/gameplay/spawn_zone.h"
+#include "tests/game/shipped_definitions.h"
 
 namespace game::testing {
-
-/// The shipped definitions, loaded once.
-inline const Definitions& Shipped() {
-  static const Definitions definitions = [] {
-    DefinitionsResult result = LoadDefinitions(DefaultDataDir());
-    if (!result.ok()) ADD_FAILURE() << result.error;
-    return result.ok() ? *result.definitions : Definitions{};
-  }();
-  return definitions;
-}
 
 inline std::shared_ptr<const GoodsSo> Goods(GoodsType type) { return Shipped().FindGoods(type); }
 
