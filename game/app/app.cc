@@ -36,18 +36,35 @@ engine::AppDefinition ProspectorApp() {
   engine::AppDefinition app;
   // The systems draw into the renderer the runner hands to World::Render.
   app.install = [](engine::World& world, SDL_Renderer*) {
-    InstallProspector(world, DefaultDataDir());
+    InstallProspector(world, FindDataDir());
   };
   app.root_scene = "Root";
   return app;
 }
 
-std::filesystem::path FindContentDir() {
+namespace {
+
+// A folder beside the executable (an installed game), if it holds `marker`.
+std::filesystem::path BesideExecutable(const char* folder, const char* marker) {
+  std::filesystem::path beside;
   if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path beside = std::filesystem::path(base) / "content";
+    beside = std::filesystem::path(base) / folder;
     SDL_free(base);
-    if (std::filesystem::exists(beside / "pictures.json")) return beside;
   }
+  return !beside.empty() && std::filesystem::exists(beside / marker) ? beside
+                                                                     : std::filesystem::path();
+}
+
+}  // namespace
+
+std::filesystem::path FindDataDir() {
+  std::filesystem::path beside = BesideExecutable("data", kGoodsFile);
+  return beside.empty() ? DefaultDataDir() : beside;
+}
+
+std::filesystem::path FindContentDir() {
+  if (std::filesystem::path beside = BesideExecutable("content", "pictures.json"); !beside.empty())
+    return beside;
 #ifdef PROSPECTOR_CONTENT_DIR
   return PROSPECTOR_CONTENT_DIR;
 #else

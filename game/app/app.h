@@ -19,4 +19,8 @@ void InstallProspector(engine::World& world, const std::filesystem::path& data_d
 /// else the build tree's content folder.
 std::filesystem::path FindContentDir();
 
+/// Where the authored data files are: beside the executable when installed, else the
+/// source tree's game/content/data.
+std::filesystem::path FindDataDir();
+
 }  // namespace game
