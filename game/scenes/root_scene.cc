@@ -1,17 +1,29 @@
 #include "game/scenes/root_scene.h"
 
+#include <memory>
+
+#include "engine/audio/audio_system.h"
 #include "game/core/countdown_timer.h"
 #include "game/core/event_names.h"
+#include "game/core/game_event_args.h"
 #include "game/core/game_event_controller.h"
 #include "game/data/document.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/sound_manager.h"
 
 namespace game {
 namespace {
 
-/// TEMPORARY: opens the gameplay scene at start while there is no main menu to do it.
+/// TEMPORARY: asks for the gameplay scene at start while there is no main menu to do it. Its
+/// Start runs after the game manager's, which is then listening. Remove it with its object
+/// when the main menu arrives.
 class StandInSceneLoader : public engine::Behaviour {
  public:
-  void Start() override { world().LoadSceneAsync(SceneNames::MAIN); }
+  void Start() override {
+    if (GameEventController* controller = GameEventController::Instance()) {
+      controller->NotifyEvent(std::make_shared<LoadSceneEventArgs>(SceneNames::MAIN, false));
+    }
+  }
 };
 
 }  // namespace
@@ -22,6 +34,12 @@ void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> 
     engine::GameObject* document_object = scene.CreateObject("Document");
     document_object->AddComponent<CountdownTimer>();
     document_object->AddComponent<Document>()->PickupSos = definitions->items;
+    // The sound manager stands before the game manager, which fetches it when it wakes.
+    scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    auto* game_manager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    if (auto* audio = scene.world().GetSystem<engine::AudioSystem>()) {
+      game_manager->SetButtonClickClip(audio->library().Find("button_click"));
+    }
     scene.CreateObject("StandInSceneLoader")->AddComponent<StandInSceneLoader>();
   });
 }

@@ -7,8 +7,9 @@
 
 namespace game {
 
-/// Registers a minimal root scene "Root": the event controller and the game document (with
-/// the item catalogue), and, until the menus exist, a loader that opens "Main" at start.
+/// Registers a minimal root scene "Root": the event controller, the game document (with the
+/// item catalogue), the sound manager and the game manager (with the click sound of the audio
+/// system's library), and, until the menus exist, a loader that asks for "Main" at start.
 void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> definitions);
 
 }  // namespace game
