@@ -26,6 +26,7 @@
 #include "game/gameplay/spawn_zone.h"
 #include "game/gameplay/spawner.h"
 #include "game/gameplay/waypoint.h"
+#include "game/scenes/hud_layout.h"
 #include "game/scenes/miner_look.h"
 #include "game/scenes/standin_level_driver.h"
 
@@ -249,11 +250,12 @@ void BuildMainScene(engine::Scene& scene, const Definitions& definitions) {
   HookArea* hook_area = BuildHookArea(scene);
   Level* level = BuildField(scene, definitions);
   BuildBombPath(scene);
+  const LevelHud hud = BuildLevelHud(*scene.CreateObject("Hud"));
 
   // TEMPORARY: until the level controller exists (see standin_level_driver.h).
   scene.CreateObject("StandInLevelDriver")
       ->AddComponent<StandInLevelDriver>()
-      ->SetParts(player, hook_area, level);
+      ->SetParts(player, hook_area, level, hud.status_panel.Get(), hud.popup_menu.Get());
 }
 
 void RegisterMainScene(engine::World& world, std::shared_ptr<const Definitions> definitions) {

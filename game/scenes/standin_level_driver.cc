@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/time.h"
 #include "game/core/event_names.h"
 #include "game/data/document.h"
 
@@ -20,6 +21,32 @@ void StandInLevelDriver::Start() {
     const int budget = document->LevelScore() > 0 ? document->LevelScore() : kFallbackBudget;
     level->LoadLevel(std::max(1, document->Level()), budget);
   }
+  if (StatusPanel* panel = status_panel_.Get()) {
+    panel->SetLevel(document->Level());
+    panel->SetTargetScore(document->TagetScore());
+    panel->SetScore(document->TotalScore());
+  }
+  document->StartTimer();
+}
+
+void StandInLevelDriver::Update() {
+  Document* document = Document::Instance();
+  if (finished_ || document == nullptr) return;
+  if (StatusPanel* panel = status_panel_.Get()) panel->SetTimeCounter(document->Counter());
+  const Level* level = level_.Get();
+  if (document->IsFinished() || (level && level->IsFinish())) FinishLevel();
+}
+
+void StandInLevelDriver::FinishLevel() {
+  Document* document = Document::Instance();
+  if (finished_ || document == nullptr) return;
+  finished_ = true;
+  if (Player* player = player_.Get()) player->Abort();
+  const bool won = document->IsVictory();
+  document->FinishLevel();
+  document->TimeReward(1.0f);
+  if (PopupMenu* popup = popup_menu_.Get()) popup->ShowLevelComplete(won, document->TotalScore());
+  engine::Time::SetTimeScale(0);
 }
 
 void StandInLevelDriver::OnAppEventHanlder(const GameEventPtr& event_args) {
@@ -46,12 +73,14 @@ void StandInLevelDriver::OnGameEventHandler(const GameEventPtr& event_args) {
     }
   } else if (name == EventNames::PULL_SUCCESS) {
     document->UpdateScore();
+    if (StatusPanel* panel = status_panel_.Get()) panel->SetScore(document->TotalScore());
     if (document->AmountType() == ScoreAmountType::LOW) {
       player->Angry();
     } else {
       player->Happy();
     }
     player->SetHookSpeed(document->HookSpeed());
+    if (document->TotalScore() >= document->TagetScore()) FinishLevel();
   }
 }
 

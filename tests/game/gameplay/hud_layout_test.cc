@@ -1,0 +1,195 @@
+// The HUD and the cards laid over the real gameplay field, headless: where they sit, whether
+// the longest numbers fit, and pictures of each for a person to look at.
+#include "game/scenes/hud_layout.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/headless_runner.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "game/app/app.h"
+#include "game/core/event_names.h"
+#include "game/scenes/main_scene.h"
+
+namespace game {
+namespace {
+
+const std::filesystem::path kOutputDir = PROSPECTOR_TEST_OUTPUT_DIR;
+
+class HudLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() / (std::string("prospector_hud_") + info->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    engine::World::Options options;
+    options.seed = 3;
+    options.data_dir = dir_;
+    options.content_dir = FindContentDir();
+    std::string error;
+    runner_ = engine::HeadlessRunner::Create(ProspectorApp(), options, &error);
+    ASSERT_NE(runner_, nullptr) << error;
+    runner_->Frames(3);
+    engine::Scene* main = runner_->world().FindScene(SceneNames::MAIN);
+    ASSERT_NE(main, nullptr);
+    parent_ = main->CreateObject("Hud");
+    hud_ = BuildLevelHud(*parent_);
+    ASSERT_TRUE(hud_.status_panel && hud_.popup_menu);
+    runner_->Frames(1);
+  }
+  void TearDown() override {
+    runner_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  SDL_FRect ScreenRect(const char* path) {
+    engine::GameObject* object = parent_->FindChild(path);
+    EXPECT_NE(object, nullptr) << path;
+    return object ? object->GetComponent<engine::RectTransform>()->ScreenRect() : SDL_FRect{};
+  }
+
+  /// Draws the frame into kOutputDir/`name` and reads the picture back.
+  std::shared_ptr<SDL_Surface> Picture(const std::string& name) {
+    const std::filesystem::path path = kOutputDir / name;
+    EXPECT_TRUE(runner_->Screenshot(path)) << path;
+    return engine::LoadPicture(path);
+  }
+  /// Share of the pixels of `area` in `picture` that pass `test`.
+  static float Share(SDL_Surface* picture, SDL_FRect area,
+                     const std::function<bool(SDL_Color)>& test) {
+    int hits = 0, total = 0;
+    // The picture may be drawn at a multiple of the logical 1280x720.
+    const float scale = static_cast<float>(picture->w) / engine::Camera::kScreenWidth;
+    for (int y = static_cast<int>(area.y * scale); y < static_cast<int>((area.y + area.h) * scale);
+         ++y) {
+      for (int x = static_cast<int>(area.x * scale);
+           x < static_cast<int>((area.x + area.w) * scale); ++x) {
+        SDL_Color c;
+        const auto* p = static_cast<const Uint32*>(picture->pixels) + y * picture->pitch / 4 + x;
+        SDL_GetRGBA(*p, picture->format, &c.r, &c.g, &c.b, &c.a);
+        hits += test(c) ? 1 : 0;
+        ++total;
+      }
+    }
+    return total == 0 ? 0 : static_cast<float>(hits) / static_cast<float>(total);
+  }
+  static bool Red(SDL_Color c) { return c.r > 200 && c.g < 70 && c.b < 70; }
+  static bool Parchment(SDL_Color c) { return c.r > 200 && c.g > 170 && c.b > 110; }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::HeadlessRunner> runner_;
+  engine::GameObject* parent_ = nullptr;
+  LevelHud hud_;
+};
+
+TEST_F(HudLayoutTest, PlatesSitInTheUpperCornersClearOfTheMinerAndThePlayArea) {
+  const SDL_FRect play_area = runner_->world()
+                                  .FindObject(MainScenePaths::kHookArea)
+                                  ->GetComponent<engine::RectTransform>()
+                                  ->ScreenRect();
+  engine::GameObject* miner = runner_->world().FindObject(MainScenePaths::kMiner);
+  const engine::Bounds body =
+      miner->GetComponent<engine::SpriteRenderer>()->sprite()->local_bounds();
+  const engine::Camera* camera = engine::Camera::AllCameras(runner_->world()).front();
+  const float miner_left =
+      camera->WorldToScreenPoint(miner->transform().Position() + engine::Vec3{body.min().x, 0, 0})
+          .x;
+  const float miner_right =
+      camera->WorldToScreenPoint(miner->transform().Position() + engine::Vec3{body.max().x, 0, 0})
+          .x;
+
+  const SDL_FRect score = ScreenRect("HudCanvas/ScorePlate");
+  const SDL_FRect time = ScreenRect("HudCanvas/TimePlate");
+  for (const SDL_FRect& plate : {score, time}) {
+    EXPECT_GE(plate.y, 0);
+    EXPECT_LE(plate.y + plate.h, play_area.y);  // taps on the field never land on the HUD
+  }
+  EXPECT_GE(score.x, 0);
+  EXPECT_LT(score.x + score.w, miner_left);
+  EXPECT_GT(time.x, miner_right);
+  EXPECT_LE(time.x + time.w, engine::Camera::kScreenWidth);
+}
+
+TEST_F(HudLayoutTest, TheLongestNumbersFitTheirLabels) {
+  StatusPanel& status = *hud_.status_panel;
+  // Targets grow by about a thousand a level and a level lasts about a minute; these are far
+  // beyond what a run reaches.
+  status.SetTimeCounter(999);
+  status.SetLevel(99);
+  status.SetScore(999999);
+  status.SetTargetScore(999999);
+  PopupMenu& popup = *hud_.popup_menu;
+  popup.ShowLevelTarget(99, 999999);
+  popup.ShowLevelComplete(true, 999999);
+  runner_->Frames(30);  // past the level-target card's grow-in
+  Picture("hud_longest_numbers.png");
+  popup.ShowLevelComplete(false, 999999);
+  Picture("hud_longest_numbers_lost.png");
+
+  const char* labels[] = {HudPaths::kTimeLabel,
+                          HudPaths::kLevelLabel,
+                          HudPaths::kScoreLabel,
+                          HudPaths::kTargetLabel,
+                          "PopupMenu/LevelTarget/Card/Ribbon/Title",
+                          "PopupMenu/LevelTarget/Card/TargetScore",
+                          "PopupMenu/LevelComplete/Win/Card/Score",
+                          "PopupMenu/LevelComplete/Lost/Card/Score"};
+  for (const char* path : labels) {
+    auto* label = parent_->FindChild(path)->GetComponent<engine::Text>();
+    const SDL_FRect box = ScreenRect(path);
+    ASSERT_GT(label->renderedSize().x, 0) << path << " was not drawn";
+    EXPECT_LE(label->renderedSize().x, box.w) << path << ": " << label->text();
+    EXPECT_LE(label->renderedSize().y, box.h) << path << ": " << label->text();
+  }
+}
+
+TEST_F(HudLayoutTest, PicturesOfTheHudAndTheCards) {
+  StatusPanel& status = *hud_.status_panel;
+  PopupMenu& popup = *hud_.popup_menu;
+  status.SetLevel(3);
+  status.SetTargetScore(1250);
+  status.SetScore(480);
+  status.SetTimeCounter(57);
+  runner_->Frames(1);
+  const SDL_FRect time = ScreenRect(HudPaths::kTimeLabel);
+  auto playing = Picture("hud_playing.png");
+  ASSERT_NE(playing, nullptr);
+  EXPECT_EQ(Share(playing.get(), time, Red), 0);
+
+  status.SetTimeCounter(9);
+  runner_->Frames(1);
+  auto warning = Picture("hud_time_warning.png");
+  EXPECT_GT(Share(warning.get(), time, Red), 0.05f);
+
+  const SDL_FRect card_middle{560, 330, 160, 40};
+  EXPECT_LT(Share(playing.get(), card_middle, Parchment), 0.05f);
+  popup.ShowLevelTarget(3, 1250);
+  // Past the card's grow-in.
+  runner_->Frames(30);
+  auto target = Picture("hud_level_target.png");
+  EXPECT_GT(Share(target.get(), {450, 455, 380, 12}, Parchment), 0.9f);
+
+  popup.HideLevelTarget();
+  runner_->Frames(1);
+  EXPECT_LT(Share(Picture("hud_after_level_target.png").get(), card_middle, Parchment), 0.05f);
+
+  const SDL_FRect beside_score{410, 350, 80, 40};
+  popup.ShowLevelComplete(true, 1340);
+  EXPECT_GT(Share(Picture("hud_win.png").get(), beside_score, Parchment), 0.9f);
+  popup.ShowLevelComplete(false, 960);
+  EXPECT_GT(Share(Picture("hud_lost.png").get(), beside_score, Parchment), 0.9f);
+}
+
+}  // namespace
+}  // namespace game
