@@ -27,6 +27,7 @@
 #include "game/gameplay/spawner.h"
 #include "game/gameplay/waypoint.h"
 #include "game/scenes/hud_layout.h"
+#include "game/scenes/item_bar_layout.h"
 #include "game/scenes/miner_look.h"
 #include "game/scenes/standin_level_driver.h"
 
@@ -251,11 +252,13 @@ void BuildMainScene(engine::Scene& scene, const Definitions& definitions) {
   Level* level = BuildField(scene, definitions);
   BuildBombPath(scene);
   const LevelHud hud = BuildLevelHud(*scene.CreateObject("Hud"));
+  const engine::Handle<Inventory> item_bar = BuildItemBar(*scene.CreateObject("ItemBar"));
 
   // TEMPORARY: until the level controller exists (see standin_level_driver.h).
   scene.CreateObject("StandInLevelDriver")
       ->AddComponent<StandInLevelDriver>()
-      ->SetParts(player, hook_area, level, hud.status_panel.Get(), hud.popup_menu.Get());
+      ->SetParts(player, hook_area, level, hud.status_panel.Get(), hud.popup_menu.Get(),
+                 item_bar.Get());
 }
 
 void RegisterMainScene(engine::World& world, std::shared_ptr<const Definitions> definitions) {

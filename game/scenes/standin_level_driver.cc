@@ -26,6 +26,7 @@ void StandInLevelDriver::Start() {
     panel->SetTargetScore(document->TagetScore());
     panel->SetScore(document->TotalScore());
   }
+  if (Inventory* bar = item_bar_.Get()) bar->SetDisplayItems(document->BuyItems());
   document->StartTimer();
 }
 

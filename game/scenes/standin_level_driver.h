@@ -3,6 +3,7 @@
 #include "engine/handle.h"
 #include "game/core/game_script.h"
 #include "game/gameplay/hook_area.h"
+#include "game/gameplay/inventory.h"
 #include "game/gameplay/level.h"
 #include "game/gameplay/player.h"
 #include "game/gameplay/popup_menu.h"
@@ -15,7 +16,8 @@ namespace game {
 /// by the claw into a pull (half speed for heavy catches) and "PullSuccess" into the score,
 /// the miner's mood and the normal claw speed. It keeps the status panel up to date, runs the
 /// countdown and, when the time is up, the field is empty or the target is reached, records
-/// the result and shows the level-complete card. No interstitial, no items, no sounds.
+/// the result and shows the level-complete card. The item bar shows what is held but is never
+/// switched on: using items is the level controller's. No interstitial, no sounds.
 /// Remove it, and its object in the gameplay scene, when the level controller arrives.
 class StandInLevelDriver : public GameScript {
  public:
@@ -23,12 +25,13 @@ class StandInLevelDriver : public GameScript {
   static constexpr int kFallbackBudget = 1800;
 
   void SetParts(Player* player, HookArea* hook_area, Level* level, StatusPanel* status_panel,
-                PopupMenu* popup_menu) {
+                PopupMenu* popup_menu, Inventory* item_bar) {
     player_ = player;
     hook_area_ = hook_area;
     level_ = level;
     status_panel_ = status_panel;
     popup_menu_ = popup_menu;
+    item_bar_ = item_bar;
   }
 
   void Start() override;
@@ -44,6 +47,7 @@ class StandInLevelDriver : public GameScript {
   engine::Handle<Level> level_;
   engine::Handle<StatusPanel> status_panel_;
   engine::Handle<PopupMenu> popup_menu_;
+  engine::Handle<Inventory> item_bar_;
   bool finished_ = false;
 };
 
