@@ -50,7 +50,8 @@ bool Input::GetBackKey() { return g_current && g_current->input().back_held; }
 World::World(Options options)
     : generation_(next_generation_++),
       previous_current_(g_current),
-      content_dir_(options.content_dir) {
+      content_dir_(options.content_dir),
+      data_dir_(options.data_dir) {
   g_current = this;
   Random::Seed(options.seed);
   routine_detail::Clock::frame = 0;

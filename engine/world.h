@@ -136,6 +136,8 @@ class World {
   bool quit_requested() const { return quit_requested_; }
 
   const std::filesystem::path& content_dir() const { return content_dir_; }
+  /// Folder of the preference store and the other files the game keeps; may be empty.
+  const std::filesystem::path& data_dir() const { return data_dir_; }
 
   /// The preference store, or nullptr when the world has none.
   PreferenceStore* prefs() const { return prefs_.get(); }
@@ -232,6 +234,7 @@ class World {
   bool quitting_ = false;
   std::unique_ptr<PreferenceStore> prefs_;
   std::filesystem::path content_dir_;
+  std::filesystem::path data_dir_;
   std::vector<SystemEntry> systems_;
   std::vector<std::pair<std::string, DumpSection>> dump_sections_;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/analytics/analytics_service.h"
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
 #include "engine/physics/physics_system.h"
@@ -21,6 +22,7 @@ void InstallProspector(engine::World& world, const std::filesystem::path& data_d
   world.AddSystem<engine::RenderSystem>(world);
   world.AddSystem<engine::UiSystem>(world);
   world.AddSystem<engine::AudioSystem>(world);
+  world.AddSystem<engine::AnalyticsService>(world.data_dir());
 
   DefinitionsResult loaded = LoadDefinitions(data_dir);
   if (!loaded.ok()) {

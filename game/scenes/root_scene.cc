@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/audio_system.h"
+#include "game/ads/custom_events.h"
 #include "game/core/countdown_timer.h"
 #include "game/core/event_names.h"
 #include "game/core/game_event_args.h"
@@ -69,6 +70,7 @@ void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> 
     if (auto* audio = scene.world().GetSystem<engine::AudioSystem>()) {
       game_manager->SetButtonClickClip(audio->library().Find("button_click"));
     }
+    scene.CreateObject("CustomEvents")->AddComponent<CustomEvents>();
     scene.CreateObject("StandInSceneLoader")->AddComponent<StandInSceneLoader>();
   });
   // TEMPORARY: see StandInShop.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/time.h"
+#include "game/ads/custom_events.h"
 #include "game/core/event_names.h"
 #include "game/data/document.h"
 
@@ -44,9 +45,18 @@ void StandInLevelDriver::FinishLevel() {
   finished_ = true;
   if (Player* player = player_.Get()) player->Abort();
   const bool won = document->IsVictory();
+  const int level = document->Level();
   document->FinishLevel();
-  document->TimeReward(1.0f);
   if (PopupMenu* popup = popup_menu_.Get()) popup->ShowLevelComplete(won, document->TotalScore());
+  if (CustomEvents* reporter = CustomEvents::Instance()) {
+    // A win reports the level the win advanced to.
+    if (won) {
+      reporter->ReportGameComplete(document->Level());
+    } else {
+      reporter->ReportGameOver(level);
+    }
+  }
+  document->TimeReward(1.0f);
   engine::Time::SetTimeScale(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/analytics/analytics_service.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/platform/headless_runner.h"
@@ -130,6 +131,12 @@ int RunScript(const engine::AppDefinition& app, const std::vector<Command>& scri
   } else {
     runner_ptr = runner.get();
     session = std::make_unique<Session>(*runner, out);
+    if (auto* analytics = runner->world().GetSystem<engine::AnalyticsService>()) {
+      Session* s = session.get();
+      analytics->SetObserver([s](const engine::AnalyticsService::Event& event) {
+        s->Emit("analytics", {{"event", event.name}, {"parameters", event.parameters}});
+      });
+    }
     for (const Command& command : script) {
       if (!session->Run(command)) break;
     }
