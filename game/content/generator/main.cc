@@ -59,15 +59,15 @@ int Run(const std::filesystem::path& out, int jobs) {
   AddJingles(sounds);
   AddMusic(sounds);
 
-  const auto& specs = pictures.pictures();
-  std::vector<Canvas> rendered(specs.size(), Canvas(1, 1));
+  const auto& recipes = pictures.pictures();
+  std::vector<Canvas> rendered(recipes.size(), Canvas(1, 1));
   std::vector<RenderedSound> finished(sounds.sounds().size());
   std::atomic<bool> ok{true};
-  const size_t total = specs.size() + finished.size();
+  const size_t total = recipes.size() + finished.size();
   // Sounds first: the music takes longest, so it should start early.
   ParallelFor(total, jobs, [&](size_t i) {
     if (i < finished.size()) {
-      const SoundSpec& s = sounds.sounds()[i];
+      const SoundRecipe& s = sounds.sounds()[i];
       finished[i] = Finish(s, s.render());
       if (!SaveWav(finished[i].samples, kSampleRate,
                    (out / "sounds" / (s.name + ".wav")).string())) {
@@ -76,9 +76,9 @@ int Run(const std::filesystem::path& out, int jobs) {
       return;
     }
     const size_t p = i - finished.size();
-    Canvas canvas(specs[p].width, specs[p].height);
-    specs[p].draw(canvas);
-    if (!SavePng(canvas, (out / "pictures" / (specs[p].name + ".png")).string())) ok = false;
+    Canvas canvas(recipes[p].width, recipes[p].height);
+    recipes[p].draw(canvas);
+    if (!SavePng(canvas, (out / "pictures" / (recipes[p].name + ".png")).string())) ok = false;
     rendered[p] = std::move(canvas);
   });
   if (!ok) return 1;
@@ -89,7 +89,7 @@ int Run(const std::filesystem::path& out, int jobs) {
   if (!WriteSoundManifest(finished, (out / "sounds.json").string())) return 1;
   // Written last: the build uses it as the stamp of a complete run.
   if (!WritePictureManifest(pictures, (out / "pictures.json").string())) return 1;
-  std::printf("content: %zu pictures, %zu sounds in %s\n", specs.size(), finished.size(),
+  std::printf("content: %zu pictures, %zu sounds in %s\n", recipes.size(), finished.size(),
               out.string().c_str());
   return 0;
 }

@@ -16,7 +16,7 @@ bool WriteJson(const nlohmann::json& json, const std::string& path) {
 
 bool WritePictureManifest(const PictureSet& set, const std::string& path) {
   nlohmann::json pictures = nlohmann::json::object();
-  for (const PictureSpec& p : set.pictures()) {
+  for (const PictureRecipe& p : set.pictures()) {
     pictures[p.name] = {{"file", "pictures/" + p.name + ".png"},
                         {"family", p.family},
                         {"width", p.width},

@@ -16,7 +16,7 @@ inline constexpr Vec2 kPivotTop{0.5f, 1.0f};
 
 inline constexpr float kPixelsPerUnit = 100.0f;
 
-struct PictureSpec {
+struct PictureRecipe {
   std::string name;
   std::string family;
   int width = 0;
@@ -39,11 +39,11 @@ class PictureSet {
            std::function<void(Canvas&)> draw);
   void AddAnimation(std::string name, std::vector<std::string> frames, float fps, bool loop);
 
-  const std::vector<PictureSpec>& pictures() const { return pictures_; }
+  const std::vector<PictureRecipe>& pictures() const { return pictures_; }
   const std::vector<AnimationSpec>& animations() const { return animations_; }
 
  private:
-  std::vector<PictureSpec> pictures_;
+  std::vector<PictureRecipe> pictures_;
   std::vector<AnimationSpec> animations_;
 };
 

@@ -5,8 +5,8 @@
 
 namespace content {
 
-RenderedSound Finish(const SoundSpec& spec, std::vector<float> samples) {
-  if (!spec.loop) {
+RenderedSound Finish(const SoundRecipe& recipe, std::vector<float> samples) {
+  if (!recipe.loop) {
     // Short fades keep one-shots from clicking when they start or are cut off.
     const size_t fade_in = std::min<size_t>(samples.size() / 4, kSampleRate / 500);
     const size_t fade_out = std::min<size_t>(samples.size() / 4, kSampleRate / 100);
@@ -20,10 +20,10 @@ RenderedSound Finish(const SoundSpec& spec, std::vector<float> samples) {
   float peak = 0;
   for (float s : samples) peak = std::max(peak, std::abs(s));
   if (peak > 0) {
-    const float gain = spec.peak / peak;
+    const float gain = recipe.peak / peak;
     for (float& s : samples) s *= gain;
   }
-  return {spec.name, spec.loop, std::move(samples)};
+  return {recipe.name, recipe.loop, std::move(samples)};
 }
 
 }  // namespace content

@@ -9,7 +9,7 @@ namespace content {
 
 inline constexpr int kSampleRate = 44100;
 
-struct SoundSpec {
+struct SoundRecipe {
   std::string name;
   // Loops are rendered so that the last sample runs straight into the first; they get no fades.
   bool loop = false;
@@ -29,10 +29,10 @@ class SoundSet {
   void Add(std::string name, bool loop, float peak, std::function<std::vector<float>()> render) {
     sounds_.push_back({std::move(name), loop, peak, std::move(render)});
   }
-  const std::vector<SoundSpec>& sounds() const { return sounds_; }
+  const std::vector<SoundRecipe>& sounds() const { return sounds_; }
 
  private:
-  std::vector<SoundSpec> sounds_;
+  std::vector<SoundRecipe> sounds_;
 };
 
 // One entry point per family of sounds.
@@ -41,8 +41,8 @@ void AddGameplaySounds(SoundSet& set);
 void AddJingles(SoundSet& set);
 void AddMusic(SoundSet& set);
 
-// Normalises to the spec's peak and, for one-shots, adds click-free fades.
-RenderedSound Finish(const SoundSpec& spec, std::vector<float> samples);
+// Normalises to the recipe's peak and, for one-shots, adds click-free fades.
+RenderedSound Finish(const SoundRecipe& recipe, std::vector<float> samples);
 
 }  // namespace content
 

@@ -296,12 +296,12 @@ void DrawAppIcon(Canvas& c) {
   PictureSet scratch;
   AddGoodsPictures(scratch);
   AddClawPictures(scratch);
-  for (const PictureSpec& p : scratch.pictures()) {
+  for (const PictureRecipe& p : scratch.pictures()) {
     if (p.name == "gold_big") p.draw(nugget);
   }
   c.Draw(nugget, {s * 0.22f, s * 0.5f, s * 0.78f, s * 0.99f});
   Canvas claw(static_cast<int>(s * 0.5f), static_cast<int>(s * 0.42f));
-  for (const PictureSpec& p : scratch.pictures()) {
+  for (const PictureRecipe& p : scratch.pictures()) {
     if (p.name == "claw3_half") p.draw(claw);
   }
   c.Draw(claw, {s * 0.25f, s * 0.28f, s * 0.75f, s * 0.70f});

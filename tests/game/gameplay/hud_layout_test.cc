@@ -20,6 +20,7 @@
 #include "game/app/app.h"
 #include "game/core/event_names.h"
 #include "game/scenes/main_scene.h"
+#include "tests/game/gameplay/game_run.h"
 
 namespace game {
 namespace {
@@ -29,16 +30,9 @@ const std::filesystem::path kOutputDir = PROSPECTOR_TEST_OUTPUT_DIR;
 class HudLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / (std::string("prospector_hud_") + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    engine::World::Options options;
-    options.seed = 3;
-    options.data_dir = dir_;
-    options.content_dir = FindContentDir();
+    dir_ = testing::FreshDataDir("prospector_hud");
     std::string error;
-    runner_ = engine::HeadlessRunner::Create(ProspectorApp(), options, &error);
+    runner_ = testing::StartGame(dir_, 3, &error);
     ASSERT_NE(runner_, nullptr) << error;
     runner_->Frames(3);
     engine::Scene* main = runner_->world().FindScene(SceneNames::MAIN);
@@ -68,21 +62,7 @@ class HudLayoutTest : public ::testing::Test {
   /// Share of the pixels of `area` in `picture` that pass `test`.
   static float Share(SDL_Surface* picture, SDL_FRect area,
                      const std::function<bool(SDL_Color)>& test) {
-    int hits = 0, total = 0;
-    // The picture may be drawn at a multiple of the logical 1280x720.
-    const float scale = static_cast<float>(picture->w) / engine::Camera::kScreenWidth;
-    for (int y = static_cast<int>(area.y * scale); y < static_cast<int>((area.y + area.h) * scale);
-         ++y) {
-      for (int x = static_cast<int>(area.x * scale);
-           x < static_cast<int>((area.x + area.w) * scale); ++x) {
-        SDL_Color c;
-        const auto* p = static_cast<const Uint32*>(picture->pixels) + y * picture->pitch / 4 + x;
-        SDL_GetRGBA(*p, picture->format, &c.r, &c.g, &c.b, &c.a);
-        hits += test(c) ? 1 : 0;
-        ++total;
-      }
-    }
-    return total == 0 ? 0 : static_cast<float>(hits) / static_cast<float>(total);
+    return testing::ShareOfPixels(picture, area, test);
   }
   static bool Red(SDL_Color c) { return c.r > 200 && c.g < 70 && c.b < 70; }
   static bool Parchment(SDL_Color c) { return c.r > 200 && c.g > 170 && c.b > 110; }

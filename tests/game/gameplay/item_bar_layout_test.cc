@@ -24,6 +24,7 @@
 #include "game/gameplay/hook_area.h"
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/main_scene.h"
+#include "tests/game/gameplay/game_run.h"
 
 namespace game {
 namespace {
@@ -37,17 +38,9 @@ const std::filesystem::path kOutputDir = std::filesystem::temp_directory_path();
 class ItemBarLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("prospector_item_bar_") + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    engine::World::Options options;
-    options.seed = 3;
-    options.data_dir = dir_;
-    options.content_dir = FindContentDir();
+    dir_ = testing::FreshDataDir("prospector_item_bar");
     std::string error;
-    runner_ = engine::HeadlessRunner::Create(ProspectorApp(), options, &error);
+    runner_ = testing::StartGame(dir_, 3, &error);
     ASSERT_NE(runner_, nullptr) << error;
     runner_->Frames(3);
     engine::Scene* main = runner_->world().FindScene(SceneNames::MAIN);
@@ -110,20 +103,7 @@ class ItemBarLayoutTest : public ::testing::Test {
   /// Share of the pixels of `area` in `picture` that pass `test`.
   static float Share(SDL_Surface* picture, SDL_FRect area,
                      const std::function<bool(SDL_Color)>& test) {
-    int hits = 0, total = 0;
-    const float scale = static_cast<float>(picture->w) / engine::Camera::kScreenWidth;
-    for (int y = static_cast<int>(area.y * scale); y < static_cast<int>((area.y + area.h) * scale);
-         ++y) {
-      for (int x = static_cast<int>(area.x * scale);
-           x < static_cast<int>((area.x + area.w) * scale); ++x) {
-        SDL_Color c;
-        const auto* p = static_cast<const Uint32*>(picture->pixels) + y * picture->pitch / 4 + x;
-        SDL_GetRGBA(*p, picture->format, &c.r, &c.g, &c.b, &c.a);
-        hits += test(c) ? 1 : 0;
-        ++total;
-      }
-    }
-    return total == 0 ? 0 : static_cast<float>(hits) / static_cast<float>(total);
+    return testing::ShareOfPixels(picture, area, test);
   }
   /// The round face's orange, not found on the grey bedrock.
   static bool Orange(SDL_Color c) { return c.r > 200 && c.g > 110 && c.g < 200 && c.b < 90; }

@@ -23,6 +23,7 @@
 #include "game/gameplay/player_state.h"
 #include "game/gameplay/rod.h"
 #include "game/gameplay/spawner.h"
+#include "tests/game/gameplay/game_run.h"
 
 namespace game {
 namespace {
@@ -31,17 +32,9 @@ namespace {
 class MainSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ =
-        std::filesystem::temp_directory_path() / (std::string("prospector_main_") + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    engine::World::Options options;
-    options.seed = 11;
-    options.data_dir = dir_;
-    options.content_dir = FindContentDir();
+    dir_ = testing::FreshDataDir("prospector_main");
     std::string error;
-    runner_ = engine::HeadlessRunner::Create(ProspectorApp(), options, &error);
+    runner_ = testing::StartGame(dir_, 11, &error);
     ASSERT_NE(runner_, nullptr) << error;
     runner_->Frames(3);
     ASSERT_NE(world().FindScene(SceneNames::MAIN), nullptr);
