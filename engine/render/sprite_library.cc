@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,27 @@ void SpriteLibrary::ReadManifest(const nlohmann::json& json) {
       animations_.emplace(name, std::move(entry));
     }
   }
+}
+
+std::shared_ptr<Sprite> SpriteLibrary::Scaled(const std::string& name, float scale) {
+  const std::string scaled_name = name + "@" + std::to_string(static_cast<int>(scale * 100));
+  if (auto known = entries_.find(scaled_name); known != entries_.end() && known->second.sprite) {
+    return known->second.sprite;
+  }
+  std::shared_ptr<Sprite> source = Get(name);
+  if (!source) return nullptr;
+  const SDL_Rect from = source->rect();
+  const int w = std::max(1, static_cast<int>(static_cast<float>(from.w) * scale));
+  const int h = std::max(1, static_cast<int>(static_cast<float>(from.h) * scale));
+  SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!pixels || SDL_SoftStretchLinear(source->surface(), &from, pixels.get(), nullptr) != 0) {
+    return source;
+  }
+  auto scaled =
+      std::make_shared<Sprite>(scaled_name, ShareSurface(std::move(pixels)), SDL_Rect{0, 0, w, h},
+                               source->pivot(), source->pixels_per_unit() * scale);
+  Add(scaled);
+  return scaled;
 }
 
 SpriteLibrary& SpriteLibrary::Of(World& world) {

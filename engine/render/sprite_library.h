@@ -43,6 +43,11 @@ class SpriteLibrary : public System {
   bool Has(const std::string& name) const { return entries_.count(name) > 0; }
   /// The named animation with its frames loaded, or nullptr with a warning.
   const Animation* GetAnimation(const std::string& name);
+  /// The named picture resized to `scale` of its size, made once and kept under the name
+  /// "<name>@<percent>". The copy has proportionally fewer pixels per unit, so it covers the
+  /// same world size; what changes is how many picture pixels a nine-slice margin holds.
+  /// nullptr when the picture is unknown; the original when the copy cannot be made.
+  std::shared_ptr<Sprite> Scaled(const std::string& name, float scale);
   /// Adds (or replaces) a picture made in code, e.g. by tests or generated effects.
   void Add(std::shared_ptr<Sprite> sprite);
   /// Names of every picture of the manifest, sorted.

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/render/sprite_library.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "game/ui/ui_builder.h"
 
 namespace game {
 namespace {
@@ -24,33 +24,22 @@ constexpr float kButtonSize = 84;
 constexpr float kBadgeSize = 64;
 constexpr float kSpacing = 14;
 constexpr Vec2 kFirstButton{16, 8};
-constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottomLeft = UiAnchor::kBottomLeft;
+constexpr Vec2 kCentre = UiAnchor::kCentre;
 
-engine::RectTransform* Place(engine::GameObject* object, Vec2 anchor, Vec2 position, Vec2 size) {
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->SetAnchors(anchor, anchor);
-  rect->SetPivot(anchor);
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  return rect;
-}
-
-InventoryItem* BuildButton(engine::Scene& scene, engine::GameObject* canvas, int index) {
-  engine::SpriteLibrary& library = engine::SpriteLibrary::Of(scene.world());
-  engine::GameObject* object = scene.CreateObject("Item" + std::to_string(index), canvas);
+InventoryItem* BuildButton(UiBuilder& ui, engine::GameObject* canvas, int index) {
   const float x = kFirstButton.x + static_cast<float>(index) * (kButtonSize + kSpacing);
-  Place(object, kBottomLeft, {x, kFirstButton.y}, {kButtonSize, kButtonSize});
-  auto* face = object->AddComponent<engine::Image>(library.Get("button_round_normal"));
+  engine::GameObject* object = ui.Element("Item" + std::to_string(index), canvas, kBottomLeft,
+                                          {x, kFirstButton.y}, {kButtonSize, kButtonSize});
+  auto* face = object->AddComponent<engine::Image>(ui.Sprite("button_round_normal"));
   face->SetPreserveAspect(true);
   auto* button = object->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
   button->SetTransition(engine::Button::Transition::kSpriteSwap);
-  button->SetSprites(library.Get("button_round_pressed"), library.Get("button_round_disabled"));
+  button->SetSprites(ui.Sprite("button_round_pressed"), ui.Sprite("button_round_disabled"));
 
   // The badge is decoration: a touch on it is a press of the face under it.
-  engine::GameObject* badge = scene.CreateObject("Icon", object);
-  Place(badge, kCentre, {0, 0}, {kBadgeSize, kBadgeSize});
+  engine::GameObject* badge = ui.Element("Icon", object, kCentre, {0, 0}, {kBadgeSize, kBadgeSize});
   auto* icon = badge->AddComponent<engine::Image>();
   icon->SetRaycastTarget(false);
   icon->SetPreserveAspect(true);
@@ -69,9 +58,10 @@ engine::Handle<Inventory> BuildItemBar(engine::GameObject& parent) {
   engine::GameObject* canvas = scene.CreateObject(ItemBarPaths::kCanvas, &parent);
   canvas->AddComponent<engine::Canvas>()->SetSortingOrder(kBarSortingOrder);
   auto* inventory = canvas->AddComponent<Inventory>();
+  UiBuilder ui(scene);
   std::vector<engine::Handle<InventoryItem>> buttons;
   for (int i = 0; i < ItemBarPaths::kButtonCount; ++i) {
-    buttons.emplace_back(BuildButton(scene, canvas, i));
+    buttons.emplace_back(BuildButton(ui, canvas, i));
   }
   inventory->set_item_pickup_list(std::move(buttons));
   return inventory;
