@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and only those that are missing.
+# Installs the Debian packages the game needs, and only those that are missing.
+#   scripts/install-deps.sh          what building and playing the game needs
+#   scripts/install-deps.sh --tests  that, and what the tests, the format check and the
+#                                    benchmarks need too (clang-format, GoogleTest, benchmark)
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
 )
+case "${1:-}" in
+  --tests) packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev) ;;
+  "") ;;
+  *) echo "install-deps: unknown option '$1' (expected --tests or nothing)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
