@@ -446,7 +446,7 @@ void World::TickRoutines() {
 }
 
 void World::FlushPreferences() {
-  if (prefs_ && prefs_->dirty()) prefs_->Flush();
+  if (prefs_ && prefs_->dirty()) prefs_->FlushIfDue();
 }
 
 void World::Frame(float unscaled_delta) {

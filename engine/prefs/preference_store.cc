@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -23,7 +24,11 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxDepth = 64;
 constexpr std::string_view kTrailer = "\n}\n";
-constexpr int kMaxCorruptCopies = 10000;
+// A real store is a few kilobytes; anything far larger is not ours and is not read whole.
+constexpr off_t kMaxStoreBytes = 4 << 20;
+// After a failed write the frame-end flush waits this many calls, doubling up to the cap,
+// before it tries again, so a full disk costs neither a write nor a log line every frame.
+constexpr int kMaxRetryGap = 256;
 
 constexpr std::array<uint32_t, 256> MakeCrcTable() {
   std::array<uint32_t, 256> table{};
@@ -142,12 +147,33 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Reads the whole file; returns false with errno set on failure.
+// Reads the whole file; returns false with errno set on failure. Only a regular file of a
+// sane size is read: a FIFO would block start-up and a device could be endless, so opening
+// never blocks and anything else fails with EINVAL (not a regular file) or EFBIG.
 bool ReadAll(const fs::path& path, std::string* out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return false;
+  struct stat st;
+  int refusal = 0;
+  if (::fstat(fd, &st) != 0) {
+    refusal = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    refusal = EINVAL;
+  } else if (st.st_size > kMaxStoreBytes) {
+    refusal = EFBIG;
+  }
+  if (refusal != 0) {
+    ::close(fd);
+    errno = refusal;
+    return false;
+  }
   char buffer[1 << 16];
   for (;;) {
+    if (out->size() > static_cast<size_t>(kMaxStoreBytes)) {  // It grew while we read.
+      ::close(fd);
+      errno = EFBIG;
+      return false;
+    }
     const ssize_t n = ::read(fd, buffer, sizeof(buffer));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -168,6 +194,49 @@ bool PathExists(const fs::path& path) {
   return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
+// The first free "<path><suffix>N" after every N already used, so no earlier copy is ever
+// overwritten however many there are.
+fs::path NextFreeName(const fs::path& path, const std::string& suffix) {
+  const std::string prefix = path.filename().string() + suffix;
+  long long highest = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 15 ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    highest = std::max(highest, std::stoll(digits));
+  }
+  for (long long n = highest + 1;; ++n) {
+    fs::path candidate = path.string() + suffix + std::to_string(n);
+    if (!PathExists(candidate)) return candidate;
+  }
+}
+
+// Whatever sits at the temp file's name and is not a plain file (a folder, a link, a FIFO)
+// would make every write fail for good: it is moved aside, or removed if it is an empty folder.
+void ClearTempPlace(const fs::path& temp) {
+  struct stat st;
+  if (::lstat(temp.c_str(), &st) != 0) return;
+  if (S_ISREG(st.st_mode)) {
+    ::unlink(temp.c_str());
+    return;
+  }
+  if (S_ISDIR(st.st_mode) && ::rmdir(temp.c_str()) == 0) {
+    Warn(temp, "removed an empty folder that blocked saving");
+    return;
+  }
+  const fs::path aside = NextFreeName(temp, ".blocked-");
+  if (::rename(temp.c_str(), aside.c_str()) == 0) {
+    Warn(temp, "moved what blocked saving aside to " + aside.string());
+  } else {
+    Warn(temp, "blocks saving and cannot be moved aside: " + ErrnoText(errno));
+  }
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder)
@@ -178,14 +247,21 @@ PreferenceStore::PreferenceStore(std::filesystem::path folder)
 
   // A killed writer leaves its temp behind; it was never renamed, so it holds nothing we need.
   const fs::path temp = file_path_.string() + ".tmp";
-  if (::unlink(temp.c_str()) == 0) Log::Info("prefs: removed unfinished write " + temp.string());
+  struct stat temp_stat;
+  if (::lstat(temp.c_str(), &temp_stat) == 0 && S_ISREG(temp_stat.st_mode)) {
+    if (::unlink(temp.c_str()) == 0) Log::Info("prefs: removed unfinished write " + temp.string());
+  } else {
+    ClearTempPlace(temp);
+  }
 
   const LoadResult main = LoadFile(file_path_);
   if (main == LoadResult::kLoaded) {
     main_is_good_ = true;
     return;
   }
-  if (main == LoadResult::kCorrupt) MoveAside(file_path_);
+  // A bad main file that cannot be kept aside must not be replaced by the next write: it may
+  // be the only copy of the player's progress.
+  if (main == LoadResult::kCorrupt && !MoveAside(file_path_)) keep_main_ = true;
 
   const fs::path backup = file_path_.string() + ".bak";
   const LoadResult bak = LoadFile(backup);
@@ -204,7 +280,8 @@ PreferenceStore::LoadResult PreferenceStore::LoadFile(const std::filesystem::pat
   std::string bytes;
   if (!ReadAll(path, &bytes)) {
     if (errno == ENOENT) return LoadResult::kMissing;
-    Warn(path, "unreadable: " + ErrnoText(errno));
+    Warn(path, errno == EINVAL ? std::string("unreadable: not a regular file")
+                               : "unreadable: " + ErrnoText(errno));
     return LoadResult::kCorrupt;
   }
   auto corrupt = [&path](const std::string& why) {
@@ -260,18 +337,14 @@ PreferenceStore::LoadResult PreferenceStore::LoadFile(const std::filesystem::pat
   return LoadResult::kLoaded;
 }
 
-void PreferenceStore::MoveAside(const std::filesystem::path& path) {
-  for (int n = 1; n <= kMaxCorruptCopies; ++n) {
-    const fs::path aside = path.string() + ".corrupt-" + std::to_string(n);
-    if (PathExists(aside)) continue;
-    if (::rename(path.c_str(), aside.c_str()) == 0) {
-      Warn(path, "moved aside to " + aside.string());
-    } else {
-      Warn(path, "cannot move aside: " + ErrnoText(errno));
-    }
-    return;
+bool PreferenceStore::MoveAside(const std::filesystem::path& path) {
+  const fs::path aside = NextFreeName(path, ".corrupt-");
+  if (::rename(path.c_str(), aside.c_str()) == 0) {
+    Warn(path, "moved aside to " + aside.string());
+    return true;
   }
-  Warn(path, "cannot move aside: too many corrupt copies");
+  Warn(path, "cannot move aside: " + ErrnoText(errno) + "; it is left in place untouched");
+  return false;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -325,10 +398,29 @@ bool PreferenceStore::Flush() {
   if (!dirty_) return true;
   const std::string payload = Snapshot().dump(2);
   if (!WriteFile(Header(payload.size(), Crc32Hex(payload)) + payload + std::string(kTrailer))) {
+    ++failed_writes_;
+    retry_gap_ = std::min(kMaxRetryGap, std::max(1, retry_gap_ * 2));
+    calls_until_retry_ = retry_gap_;
     return false;
   }
+  if (!last_failure_.empty()) {
+    Log::Info("prefs: " + file_path_.string() + ": saved again");
+    last_failure_.clear();
+  }
+  failed_writes_ = 0;
+  retry_gap_ = 0;
+  calls_until_retry_ = 0;
   dirty_ = false;
   return true;
+}
+
+bool PreferenceStore::FlushIfDue() {
+  if (!dirty_) return true;
+  if (calls_until_retry_ > 0) {
+    --calls_until_retry_;
+    return false;
+  }
+  return Flush();
 }
 
 bool PreferenceStore::WriteFile(const std::string& bytes) {
@@ -338,9 +430,22 @@ bool PreferenceStore::WriteFile(const std::string& bytes) {
   const fs::path backup = file_path_.string() + ".bak";
   auto fail = [&](const std::string& what, int error) {
     ::unlink(temp.c_str());
-    Warn(file_path_, "write failed, still unsaved: " + what + ": " + ErrnoText(error));
+    // Said once while the same failure repeats; a new kind of failure is said again.
+    const std::string failure = what + ": " + ErrnoText(error);
+    if (failure != last_failure_) {
+      Warn(file_path_, "write failed, still unsaved (retrying quietly): " + failure);
+      last_failure_ = failure;
+    }
     return false;
   };
+  if (keep_main_) {
+    // Try again to keep the bad file; until that works, it stays where it is.
+    if (PathExists(file_path_) && !MoveAside(file_path_)) {
+      return fail("keep the unreadable " + file_path_.string(), EEXIST);
+    }
+    keep_main_ = false;
+  }
+  ClearTempPlace(temp);
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("open " + temp.string(), errno);

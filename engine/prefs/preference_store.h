@@ -14,7 +14,9 @@ namespace engine {
 ///   prefs.json             the store
 ///   prefs.json.bak         the previous good store, kept by every successful write
 ///   prefs.json.tmp         a write in progress; a leftover one is deleted at open
-///   prefs.json.corrupt-N   a store file that failed to load, moved aside (never deleted)
+///   prefs.json.corrupt-N   a store file that failed to load, moved aside (never deleted;
+///                          N is one more than the highest already there)
+///   prefs.json.tmp.blocked-N  whatever sat at the temp name and was not a file, moved aside
 ///
 /// File format (UTF-8 JSON; the whole file parses as one JSON object):
 ///   {"format":"prospector-prefs","version":1,"length":<L>,"crc32":"<8 lowercase hex>","values":
@@ -23,7 +25,9 @@ namespace engine {
 /// The first line is exactly the header above followed by '\n'; then come the L payload bytes;
 /// then exactly "\n}\n". "crc32" is the CRC-32 (IEEE, as in zlib) of the payload bytes. A file
 /// whose header, length, CRC or trailer does not match byte for byte is corrupt, even if it
-/// parses. Nesting deeper than 64 levels is refused before parsing. Within a good file, values
+/// parses. Only regular files up to 4 MiB are read (a FIFO, a device or a folder in the
+/// store's place is corrupt, and opening never blocks). Nesting deeper than 64 levels is
+/// refused before parsing. Within a good file, values
 /// that are neither int32 numbers nor strings are skipped with a warning.
 ///
 /// Main thread only. One store object per folder, in one process at a time.
@@ -33,7 +37,8 @@ class PreferenceStore {
   /// corrupt, truncated or unreadable store file gives a warning line and is moved aside (renamed
   /// to prefs.json.corrupt-N); then the backup is tried the same way, then defaults (empty) are
   /// used. After a recovery from the backup the store is dirty, so the next Flush() repairs the
-  /// main file. A missing store file with no backup is a first run: empty, no warning.
+  /// main file. A missing store file with no backup is a first run: empty, no warning. A bad
+  /// store file that cannot be moved aside is never overwritten: writes fail until it can be.
   explicit PreferenceStore(std::filesystem::path folder);
 
   PreferenceStore(const PreferenceStore&) = delete;
@@ -64,9 +69,17 @@ class PreferenceStore {
 
   /// Writes the store now if anything changed since the last successful write; returns true when
   /// the disk holds the current state. The write is atomic: a crash at any instant leaves the old
-  /// or the new file whole. Returns false, logs a warning and stays dirty (so the next Flush()
-  /// retries) when the disk refused the write; the previous file is then left intact.
+  /// or the new file whole. Returns false and stays dirty (so the next Flush() retries) when
+  /// the disk refused the write; the previous file is then left intact. The warning is logged
+  /// once while the same failure repeats, and an information line says when saving works again.
   bool Flush();
+
+  /// Flush() for callers that try every frame: after a failed write it waits a growing number
+  /// of calls (1, 2, 4 … up to 256) before trying again, and returns false meanwhile.
+  bool FlushIfDue();
+
+  /// Writes that failed since the last successful one.
+  int failed_writes() const { return failed_writes_; }
 
   /// Whether something changed since the last successful write.
   bool dirty() const { return dirty_; }
@@ -83,7 +96,7 @@ class PreferenceStore {
 
   enum class LoadResult { kLoaded, kMissing, kCorrupt };
   LoadResult LoadFile(const std::filesystem::path& path);
-  void MoveAside(const std::filesystem::path& path);
+  bool MoveAside(const std::filesystem::path& path);
   bool WriteFile(const std::string& bytes);
 
   std::filesystem::path folder_;
@@ -92,6 +105,13 @@ class PreferenceStore {
   bool dirty_ = false;
   // Whether prefs.json is known to hold a good store, i.e. may become the backup.
   bool main_is_good_ = false;
+  // A bad prefs.json that could not be moved aside: it must survive the next write.
+  bool keep_main_ = false;
+  // Back-off of FlushIfDue() after failures, and the failure last reported.
+  int failed_writes_ = 0;
+  int retry_gap_ = 0;
+  int calls_until_retry_ = 0;
+  std::string last_failure_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <random>
@@ -428,6 +430,56 @@ TEST_F(PreferenceStoreTest, KilledWriterLeavesOldOrNewState) {
               stored, stale_temps, newer);
 }
 
+// Whatever is in the store's place, start-up neither blocks nor reads without end, and the
+// thing is kept aside (a link is moved, never what it points to).
+TEST_F(PreferenceStoreTest, SpecialFilesInTheStoresPlaceAreRefusedWithoutBlocking) {
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const std::vector<Row> rows = {
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+      {"huge file", [](const fs::path& p) { fs::resize_file((WriteBytes(p, "{"), p), 64 << 20); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path folder = Folder("special");
+    row.make(folder / "prefs.json");
+    PreferenceStore store(folder);
+    EXPECT_FALSE(store.HasKey("anything"));
+    EXPECT_EQ(CorruptCopies(folder).size(), 1u);
+    store.SetInt("coins", 5);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(PreferenceStore(folder).GetInt("coins"), 5);
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+}
+
+// However many earlier copies there are, a new bad file gets a name of its own; and whatever
+// blocks the temp file's name is cleared, at open and when it appears later.
+TEST_F(PreferenceStoreTest, BadFilesAreAlwaysKeptAndTheTempNameIsCleared) {
+  const fs::path folder = Folder("store");
+  WriteBytes(folder / "prefs.json.corrupt-1", "first");
+  WriteBytes(folder / "prefs.json.corrupt-10000", "many later");
+  WriteBytes(folder / "prefs.json", "the only copy of a bad file");
+  fs::create_directories(folder / "prefs.json.tmp" / "full");
+  {
+    PreferenceStore store(folder);
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-10001"), "the only copy of a bad file");
+    EXPECT_EQ(ReadBytes(folder / "prefs.json.corrupt-10000"), "many later");
+    store.SetInt("level", 3);
+    EXPECT_TRUE(store.Flush());
+    // A folder appears at the temp name while the game runs.
+    fs::create_directories(folder / "prefs.json.tmp");
+    store.SetInt("level", 4);
+    EXPECT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(PreferenceStore(folder).GetInt("level"), 4);
+  EXPECT_TRUE(fs::exists(folder / "prefs.json.tmp.blocked-1" / "full"));
+}
+
 // A child runs out of file size (RLIMIT_FSIZE, as a full disk would refuse writes), then gets the
 // space back. Results of the child's checks come back through its exit status.
 TEST_F(PreferenceStoreTest, FullDiskKeepsOldFileAndRetries) {
@@ -453,16 +505,30 @@ TEST_F(PreferenceStoreTest, FullDiskKeepsOldFileAndRetries) {
       small.rlim_cur = 1024;
       ::signal(SIGXFSZ, SIG_IGN);
       EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-      for (int attempt = 0; attempt < 2; ++attempt) {
+      // The same failure is said once, however often it is retried.
+      for (int attempt = 0; attempt < 3; ++attempt) {
         LogCapture capture;
         EXPECT_FALSE(store.Flush());
         EXPECT_TRUE(store.dirty());
-        EXPECT_TRUE(capture.Contains(LogLevel::kWarning, "write failed"));
+        EXPECT_EQ(WarningCount(capture), attempt == 0 ? 1 : 0) << "attempt " << attempt;
+        if (attempt == 0) {
+          EXPECT_TRUE(capture.Contains(LogLevel::kWarning, "write failed"));
+        }
         EXPECT_EQ(ReadBytes(folder / "prefs.json"), before);
         EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
       }
+      // The every-frame flush backs off: of 600 frames on a full disk only a few try to write.
+      const int failures_before = store.failed_writes();
+      for (int frame = 0; frame < 600; ++frame) EXPECT_FALSE(store.FlushIfDue());
+      EXPECT_GT(store.failed_writes(), failures_before);
+      EXPECT_LT(store.failed_writes() - failures_before, 20);
       EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &normal), 0);
-      EXPECT_TRUE(store.Flush());
+      {
+        LogCapture capture;
+        // The back-off may still be waiting; an explicit Flush() always tries.
+        EXPECT_TRUE(store.Flush());
+        EXPECT_TRUE(capture.Contains(LogLevel::kInfo, "saved again"));
+      }
       EXPECT_FALSE(store.dirty());
     }
     std::fflush(nullptr);
