@@ -21,6 +21,7 @@ struct EventNames {
   static constexpr const char* MUSIC_SETTING_CHANGED = "MusicSettingChanged";
   static constexpr const char* SOUND_SETTING_CHANGED = "SoundSettingChanged";
   static constexpr const char* LANGUAGE_SETTING_CHANGED = "LanguageSettingChanged";
+  static constexpr const char* BUY_ITEM = "BuyItem";
 };
 
 /// The game scenes loaded on top of the root scene.

@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "game/core/attacker.h"
+#include "game/core/event_names.h"
 #include "game/core/interface_handle.h"
 #include "game/core/type_name.h"
 #include "game/core/victim.h"
@@ -57,7 +58,7 @@ class ButtonEventArgs : public GameEventArgs {
 class AttachEventArgs : public GameEventArgs {
  public:
   AttachEventArgs(IAttacker* attacker, IVictim* victim)
-      : GameEventArgs("Attach"), attacker_(attacker), victim_(victim) {}
+      : GameEventArgs(EventNames::ATTACK), attacker_(attacker), victim_(victim) {}
 
   /// nullptr once the thing was destroyed.
   IAttacker* Attacker() const { return attacker_.Get(); }
@@ -72,7 +73,9 @@ class AttachEventArgs : public GameEventArgs {
 class LoadSceneEventArgs : public GameEventArgs {
  public:
   LoadSceneEventArgs(std::string name, bool isAdditive)
-      : GameEventArgs("LoadScene"), scene_name_(std::move(name)), is_additive_(isAdditive) {}
+      : GameEventArgs(EventNames::LOAD_SCENE),
+        scene_name_(std::move(name)),
+        is_additive_(isAdditive) {}
 
   const std::string& SceneName() const { return scene_name_; }
   bool IsAdditive() const { return is_additive_; }
@@ -86,7 +89,7 @@ class LoadSceneEventArgs : public GameEventArgs {
 class StateChangedEventArgs : public GameEventArgs {
  public:
   StateChangedEventArgs(int current, int next)
-      : GameEventArgs("StateChanged"), current_state_(current), next_state_(next) {}
+      : GameEventArgs(EventNames::STATE_CHANGED), current_state_(current), next_state_(next) {}
 
   int CurrentState() const { return current_state_; }
   int NextState() const { return next_state_; }

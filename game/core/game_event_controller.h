@@ -18,4 +18,12 @@ class GameEventController : public Singleton<GameEventController> {
   void NotifyEvent(const GameEventPtr& event_args) { GameEvent.Invoke(event_args); }
 };
 
+/// Raises on the global channel from anywhere, creating the controller if need be. An empty
+/// record is dropped, and so is every record while shutting down (Instance() says why).
+inline void RaiseGlobalEvent(const GameEventPtr& event) {
+  if (GameEventController* controller = GameEventController::Instance()) {
+    controller->NotifyEvent(event);
+  }
+}
+
 }  // namespace game

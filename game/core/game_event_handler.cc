@@ -1,57 +1,98 @@
 #include "game/core/game_event_handler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "game/core/liveness.h"
 
 namespace game {
-namespace {
 
-bool OwnerIsGone(const engine::Handle<engine::Object>& owner) {
-  const engine::Object* object = owner.Get();
-  if (object == nullptr) return true;
-  if (const auto* component = dynamic_cast<const engine::Component*>(object)) {
-    return component->destroying() || component->gameObject().destroying();
+struct GameEventHandler::Listener {
+  ListenerId id;
+  engine::Handle<engine::Object> owner;
+  Handler handler;
+  bool removed = false;
+};
+
+struct GameEventHandler::Listeners {
+  std::vector<std::shared_ptr<Listener>> list;
+  ListenerId next_id = 1;
+
+  void Remove(ListenerId id) {
+    if (id == 0) return;
+    for (auto& listener : list) {
+      if (listener->id == id) listener->removed = true;
+    }
+    std::erase_if(list, [id](const auto& listener) { return listener->id == id; });
   }
-  if (const auto* game_object = dynamic_cast<const engine::GameObject*>(object)) {
-    return game_object->destroying();
-  }
-  return false;
-}
+};
 
-}  // namespace
+GameEventHandler::GameEventHandler() : listeners_(std::make_shared<Listeners>()) {}
 
-GameEventHandler::ListenerId GameEventHandler::AddListener(engine::Object* owner, Handler handler) {
+GameEventHandler::~GameEventHandler() = default;
+
+GameEventSubscription GameEventHandler::Subscribe(engine::Object* owner, Handler handler) {
   if (owner == nullptr || !handler) {
     engine::Log::Error("[Events] a listener needs an owner and a handler; not added");
-    return 0;
+    return {};
   }
   // Registrations of destroyed owners are never called again; drop them so that the list of a
   // long-lived channel does not grow level after level.
-  std::erase_if(listeners_, [](const auto& listener) { return !listener->owner; });
-  const ListenerId id = next_id_++;
-  listeners_.push_back(std::make_shared<Listener>(Listener{id, owner, std::move(handler)}));
-  return id;
+  std::erase_if(listeners_->list, [](const auto& listener) { return !listener->owner; });
+  const ListenerId id = listeners_->next_id++;
+  listeners_->list.push_back(std::make_shared<Listener>(Listener{id, owner, std::move(handler)}));
+  return GameEventSubscription(listeners_, id);
 }
 
-void GameEventHandler::RemoveListener(ListenerId id) {
-  if (id == 0) return;
-  for (auto& listener : listeners_) {
-    if (listener->id == id) listener->removed = true;
-  }
-  std::erase_if(listeners_, [id](const auto& listener) { return listener->id == id; });
+GameEventHandler::ListenerId GameEventHandler::AddListener(engine::Object* owner, Handler handler) {
+  return Subscribe(owner, std::move(handler)).Release();
 }
+
+void GameEventHandler::RemoveListener(ListenerId id) { listeners_->Remove(id); }
 
 void GameEventHandler::Invoke(const GameEventPtr& event) const {
   if (!event) return;
   // The snapshot keeps every listener (and its handler) alive for this delivery, even if a
   // handler removes listeners or destroys the object that owns this channel.
-  const std::vector<std::shared_ptr<Listener>> snapshot = listeners_;
+  const std::vector<std::shared_ptr<Listener>> snapshot = listeners_->list;
   for (const auto& listener : snapshot) {
-    if (listener->removed || OwnerIsGone(listener->owner)) continue;
+    if (listener->removed || !IsLive(listener->owner)) continue;
     listener->handler(event);
   }
+}
+
+int GameEventHandler::listener_count() const { return static_cast<int>(listeners_->list.size()); }
+
+GameEventSubscription::GameEventSubscription(GameEventSubscription&& other) noexcept
+    : channel_(std::move(other.channel_)), id_(std::exchange(other.id_, 0)) {}
+
+GameEventSubscription& GameEventSubscription::operator=(GameEventSubscription&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    channel_ = std::move(other.channel_);
+    id_ = std::exchange(other.id_, 0);
+  }
+  return *this;
+}
+
+void GameEventSubscription::Reset() {
+  if (const auto channel = channel_.lock()) channel->Remove(id_);
+  channel_.reset();
+  id_ = 0;
+}
+
+GameEventHandler::ListenerId GameEventSubscription::Release() {
+  channel_.reset();
+  return std::exchange(id_, 0);
+}
+
+bool GameEventSubscription::connected() const {
+  const auto channel = channel_.lock();
+  if (!channel || id_ == 0) return false;
+  return std::any_of(channel->list.begin(), channel->list.end(),
+                     [this](const auto& listener) { return listener->id == id_; });
 }
 
 }  // namespace game

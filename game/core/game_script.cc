@@ -4,23 +4,13 @@
 
 namespace game {
 
-GameScript::~GameScript() {
-  // Removal lives in the destructor rather than OnDestroy so that it happens whether or not a
-  // subclass's OnDestroy calls up; until then a destroyed owner is skipped anyway.
-  if (GameEventController* controller = game_event_controller_.Get()) {
-    controller->GameEvent.RemoveListener(app_listener_);
-  }
-}
-
 void GameScript::RegisterGameEventController() {
   GameEventController* controller = GameEventController::Instance();
   if (controller == nullptr) return;  // shutting down: Instance() has said so
-  if (game_event_controller_.Get() == controller && app_listener_ != 0) return;
-  if (GameEventController* previous = game_event_controller_.Get()) {
-    previous->GameEvent.RemoveListener(app_listener_);
-  }
+  if (game_event_controller_.Get() == controller && app_listener_.connected()) return;
   game_event_controller_ = controller;
-  app_listener_ = controller->GameEvent.AddListener(
+  // Assigning over the subscription removes a listener left on an earlier controller.
+  app_listener_ = controller->GameEvent.Subscribe(
       this, [this](const GameEventPtr& event) { OnAppEventHanlder(event); });
 }
 

@@ -12,8 +12,6 @@ namespace game {
 /// the object that wired it listens to, and can reach the global channel once registered.
 class GameScript : public engine::Behaviour {
  public:
-  ~GameScript() override;
-
   /// Takes the event controller (creating it if needed) and listens to the global channel
   /// with OnAppEventHanlder. Registering twice adds one listener only.
   void RegisterGameEventController();
@@ -35,7 +33,9 @@ class GameScript : public engine::Behaviour {
   engine::Handle<GameEventController> game_event_controller_;
 
  private:
-  GameEventHandler::ListenerId app_listener_ = 0;
+  // Goes with the script, whether or not a subclass's OnDestroy calls up; until then a
+  // destroyed owner is skipped anyway.
+  GameEventSubscription app_listener_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/handle.h"
+#include "game/core/event_names.h"
 #include "game/core/game_event_args.h"
 #include "game/data/item_pickup.h"
 #include "game/data/item_pickup_so.h"
@@ -15,7 +16,7 @@ namespace game {
 class UseItemPickupEventArgs : public ButtonEventArgs {
  public:
   explicit UseItemPickupEventArgs(std::shared_ptr<const ItemPickupSo> item)
-      : ButtonEventArgs("UseItemPickup"), use_item_(std::move(item)) {}
+      : ButtonEventArgs(EventNames::USE_ITEM_PICKUP), use_item_(std::move(item)) {}
 
   const std::shared_ptr<const ItemPickupSo>& UseItem() const { return use_item_; }
 
@@ -27,7 +28,7 @@ class UseItemPickupEventArgs : public ButtonEventArgs {
 class ShopBuyItemEventArgs : public ButtonEventArgs {
  public:
   ShopBuyItemEventArgs(ItemPickup* item, int amount)
-      : ButtonEventArgs("BuyItem"), buy_item_(item), amount_(amount) {}
+      : ButtonEventArgs(EventNames::BUY_ITEM), buy_item_(item), amount_(amount) {}
 
   /// nullptr once the offer's object was destroyed.
   ItemPickup* BuyItem() const { return buy_item_.Get(); }

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/world.h"
 #include "game/core/attacker.h"
+#include "game/gameplay/bomb.h"
 #include "game/gameplay/goods_state.h"
 
 namespace game {
@@ -135,7 +136,7 @@ void GoodsController::DragAway(engine::Transform& target) {
 }
 
 void GoodsController::Death(IAttacker& attacker) {
-  if (attacker.Name() == "Bomb") {
+  if (attacker.Name() == Bomb::MyName) {
     SetAnimation(GoodState::EXPLODE);
   } else {
     world().Destroy(&gameObject());

@@ -50,16 +50,17 @@ void Inventory::Fill(InventoryItem& button, std::shared_ptr<const ItemPickupSo> 
   button.SetItem(std::move(item));
   button.SetCount(count);
   button.UpdateInteractable();
-  const bool forwarded = std::any_of(forwarded_.begin(), forwarded_.end(),
-                                     [&](const auto& handle) { return handle.Get() == &button; });
+  const bool forwarded =
+      std::any_of(forwarded_.begin(), forwarded_.end(),
+                  [&](const Forwarding& forwarding) { return forwarding.button.Get() == &button; });
   if (forwarded) return;
-  forwarded_.emplace_back(&button);
-  button.GameEvent.AddListener(this, [this](const GameEventPtr& event) {
-    // Presses come after Start, which registers; registering here as well keeps a bar that
-    // is filled and used within its first frame working, and costs nothing twice.
-    RegisterGameEventController();
-    BroadcastEvent(event);
-  });
+  forwarded_.push_back(
+      {&button, button.GameEvent.Subscribe(this, [this](const GameEventPtr& event) {
+         // Presses come after Start, which registers; registering here as well keeps a bar
+         // that is filled and used within its first frame working, and costs nothing twice.
+         RegisterGameEventController();
+         BroadcastEvent(event);
+       })});
 }
 
 }  // namespace game

@@ -43,9 +43,14 @@ class Inventory : public GameScript {
   void Fill(InventoryItem& button, std::shared_ptr<const ItemPickupSo> item, int count);
 
   std::vector<engine::Handle<InventoryItem>> item_pickup_list_;
+  /// A button whose channel is forwarded, and the listener doing it.
+  struct Forwarding {
+    engine::Handle<InventoryItem> button;
+    GameEventSubscription subscription;
+  };
   /// Buttons whose channel is forwarded already: filling one twice must not forward twice,
   /// or every use would click twice.
-  std::vector<engine::Handle<InventoryItem>> forwarded_;
+  std::vector<Forwarding> forwarded_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/core/attacker.h"
 #include "game/gameplay/goods_state.h"
+#include "game/gameplay/hook.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void MonsterController::OnTriggerEnter2D(engine::Collider2D& other) {
   }
   if (!attacker->OnAttach(*this)) return;
   // Read before the event: its listeners may act on the attacker.
-  const bool by_claw = attacker->Name() == "Hook";
+  const bool by_claw = attacker->Name() == Hook::MyName;
   BroadcastEvent(std::make_shared<AttachEventArgs>(attacker, this));
   if (by_claw) SetAnimation(GoodState::IDLE);
 }

@@ -11,9 +11,7 @@ namespace game {
 namespace {
 
 void RaiseShowMenuClick() {
-  if (GameEventController* events = GameEventController::Instance()) {
-    events->NotifyEvent(std::make_shared<ButtonEventArgs>(EventNames::SHOW_MENU));
-  }
+  RaiseGlobalEvent(std::make_shared<ButtonEventArgs>(EventNames::SHOW_MENU));
 }
 
 }  // namespace

@@ -9,14 +9,6 @@
 #include "game/core/game_event_controller.h"
 
 namespace game {
-namespace {
-
-void Raise(GameEventPtr event) {
-  if (GameEventController* events = GameEventController::Instance()) events->NotifyEvent(event);
-}
-
-}  // namespace
-
 void PlayerWinPanel::SetScore(int value) {
   if (engine::Text* label = score_.Get()) label->SetText("$" + std::to_string(value));
 }
@@ -39,11 +31,13 @@ void PlayerWinPanel::Awake() {
 }
 
 void PlayerWinPanel::OnGoNextLevel() {
-  Raise(std::make_shared<LoadSceneEventArgs>(SceneNames::SHOP, false));
+  RaiseGlobalEvent(std::make_shared<LoadSceneEventArgs>(SceneNames::SHOP, false));
   // The level end froze the game; the scene change is already under way when it thaws.
   engine::Time::SetTimeScale(1);
 }
 
-void PlayerWinPanel::OnGotoMenu() { Raise(std::make_shared<GameEventArgs>(EventNames::SHOW_MENU)); }
+void PlayerWinPanel::OnGotoMenu() {
+  RaiseGlobalEvent(std::make_shared<GameEventArgs>(EventNames::SHOW_MENU));
+}
 
 }  // namespace game

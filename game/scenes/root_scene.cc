@@ -16,9 +16,7 @@ namespace game {
 namespace {
 
 void RequestScene(const char* name) {
-  if (GameEventController* controller = GameEventController::Instance()) {
-    controller->NotifyEvent(std::make_shared<LoadSceneEventArgs>(name, false));
-  }
+  RaiseGlobalEvent(std::make_shared<LoadSceneEventArgs>(name, false));
 }
 
 /// TEMPORARY: plays the part of the start-up panel and the main menu until they exist. At
@@ -38,13 +36,16 @@ class StandInSceneLoader : public engine::Behaviour {
     } else {
       document->Continue();
     }
-    controller->GameEvent.AddListener(this, [](const GameEventPtr& event) {
+    on_show_menu_ = controller->GameEvent.Subscribe(this, [](const GameEventPtr& event) {
       if (event->Name() != EventNames::SHOW_MENU) return;
       if (Document* doc = Document::Instance()) doc->Continue();
       RequestScene(SceneNames::MAIN);
     });
     RequestScene(SceneNames::MAIN);
   }
+
+ private:
+  GameEventSubscription on_show_menu_;
 };
 
 /// TEMPORARY: the item shop's place until it exists: prepares the next level and goes on.

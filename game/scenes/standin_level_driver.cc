@@ -6,14 +6,15 @@
 #include "game/ads/custom_events.h"
 #include "game/core/event_names.h"
 #include "game/data/document.h"
+#include "game/gameplay/hook.h"
 
 namespace game {
 
 void StandInLevelDriver::Start() {
   RegisterGameEventController();
   auto forward = [this](const GameEventPtr& event) { OnGameEventHandler(event); };
-  if (HookArea* area = hook_area_.Get()) area->GameEvent.AddListener(this, forward);
-  if (Player* player = player_.Get()) player->GameEvent.AddListener(this, forward);
+  if (HookArea* area = hook_area_.Get()) on_touch_ = area->GameEvent.Subscribe(this, forward);
+  if (Player* player = player_.Get()) on_pull_ = player->GameEvent.Subscribe(this, forward);
 
   Document* document = Document::Instance();
   if (document == nullptr) return;
@@ -74,10 +75,10 @@ void StandInLevelDriver::OnGameEventHandler(const GameEventPtr& event_args) {
   } else if (name == EventNames::ATTACK) {
     const auto* attach = EventAs<AttachEventArgs>(*event_args);
     if (attach == nullptr || attach->Attacker() == nullptr || attach->Victim() == nullptr) return;
-    if (attach->Attacker()->Name() != "Hook") return;
+    if (attach->Attacker()->Name() != Hook::MyName) return;
     document->SetScoreAmount(*attach->Victim());
     if (attach->Victim()->IsHeavy()) {
-      player->SetHookSpeed(document->HookSpeed() * 0.5f);
+      player->SetHookSpeed(document->HookHeavySpeed());
       player->PullHeavy();
     } else {
       player->Pull();

@@ -48,6 +48,8 @@ class StandInLevelDriver : public GameScript {
   engine::Handle<StatusPanel> status_panel_;
   engine::Handle<PopupMenu> popup_menu_;
   engine::Handle<Inventory> item_bar_;
+  GameEventSubscription on_touch_;
+  GameEventSubscription on_pull_;
   bool finished_ = false;
 };
 

@@ -21,7 +21,7 @@ void GameManager::Start() {
   scenes_loaded_.clear();
   game_event_controller_ = Singleton<GameEventController>::Instance();
   if (GameEventController* controller = game_event_controller_.Get()) {
-    controller->GameEvent.AddListener(
+    on_game_event_ = controller->GameEvent.Subscribe(
         this, [this](const GameEventPtr& gameEvent) { OnGameEventHandler(gameEvent); });
   }
   UpdateState(GameState::PREGAME);

@@ -73,6 +73,7 @@ class GameManager : public Singleton<GameManager> {
   void PlayClick();
 
   engine::Handle<GameEventController> game_event_controller_;
+  GameEventSubscription on_game_event_;
   std::vector<std::string> scenes_loaded_;
   GameState current_state_ = GameState::PREGAME;
   std::shared_ptr<engine::AudioClip> button_click_clip_;

@@ -82,6 +82,114 @@ TEST_F(EventsTest, DestroyedOwnersAreSkipped) {
   EXPECT_EQ(journal_, (Journal{"alive:StateChanged"}));
 }
 
+// Destroy() only queues an object for the end of the frame; until it is really destroyed it
+// still hears its events. Owners whose destruction has begun, or is over, do not.
+TEST_F(EventsTest, OwnersQueuedForDestructionStillHear) {
+  struct Case {
+    const char* what;
+    std::function<void(Listener&)> destroy;
+    bool heard;
+  };
+  const Case cases[] = {
+      {"object queued", [&](Listener& l) { world_.Destroy(&l.gameObject()); }, true},
+      {"component queued", [&](Listener& l) { world_.Destroy(&l); }, true},
+      {"object due later", [&](Listener& l) { world_.Destroy(&l.gameObject(), 1.0f); }, true},
+      {"object destroyed", [&](Listener& l) { world_.DestroyImmediate(&l.gameObject()); }, false},
+  };
+  for (const Case& c : cases) {
+    GameEventHandler channel;
+    Listener* owner = MakeListener(c.what);
+    journal_.clear();
+    Listen(channel, owner, "owner");
+    c.destroy(*owner);
+    channel.Invoke(std::make_shared<GameEventArgs>(EventNames::SHOW_MENU));
+    EXPECT_EQ(journal_.size(), c.heard ? 1u : 0u) << c.what;
+  }
+}
+
+TEST_F(EventsTest, AnOwnerWhoseDestructionHasBegunIsSkipped) {
+  // A neighbour on the dying object raises while it is taken apart: the owner's own OnDestroy
+  // may already have run, so it must not be called any more.
+  struct Raiser : engine::Behaviour {
+    std::function<void()> on_destroy;
+    void OnDestroy() override { on_destroy(); }
+  };
+  GameEventHandler channel;
+  engine::GameObject* dying = world_.CreateObject("Dying");
+  Listener* owner = dying->AddComponent<Listener>();
+  dying->AddComponent<Raiser>()->on_destroy = [&] {
+    channel.Invoke(std::make_shared<GameEventArgs>(EventNames::QUIT));
+  };
+  Listen(channel, owner, "dying");
+  Listen(channel, MakeListener("Bystander"), "bystander");
+  world_.Destroy(dying);
+  world_.Frame(kFrame);
+  EXPECT_EQ(journal_, (Journal{"bystander:Quit"}));
+}
+
+TEST_F(EventsTest, ASubscriptionRemovesItsListenerWhenItGoes) {
+  GameEventHandler channel;
+  Listener* owner = MakeListener("Owner");
+  auto subscribe = [&](const std::string& who) {
+    return channel.Subscribe(
+        owner, [this, who](const GameEventPtr& e) { journal_.push_back(who + ":" + e->Name()); });
+  };
+  GameEventSubscription kept = subscribe("kept");
+  {
+    const GameEventSubscription scoped = subscribe("scoped");
+    channel.Invoke(std::make_shared<GameEventArgs>("One"));
+  }
+  GameEventSubscription moved = subscribe("moved");
+  GameEventSubscription holder = std::move(moved);  // the moved-from one removes nothing
+  moved = GameEventSubscription();
+  GameEventSubscription replaced = subscribe("replaced");
+  replaced = subscribe("replacement");  // assigning over removes the earlier listener
+  GameEventSubscription reset = subscribe("reset");
+  reset.Reset();
+  channel.Invoke(std::make_shared<GameEventArgs>("Two"));
+
+  EXPECT_EQ(journal_,
+            (Journal{"kept:One", "scoped:One", "kept:Two", "moved:Two", "replacement:Two"}));
+  EXPECT_EQ(channel.listener_count(), 3);
+  EXPECT_TRUE(holder.connected());
+  EXPECT_FALSE(moved.connected());
+  EXPECT_FALSE(reset.connected());
+
+  // An id given away by Release stays in the list until it is removed by hand.
+  const GameEventHandler::ListenerId id = kept.Release();
+  EXPECT_FALSE(kept.connected());
+  EXPECT_EQ(channel.listener_count(), 3);
+  channel.RemoveListener(id);
+  EXPECT_EQ(channel.listener_count(), 2);
+}
+
+TEST_F(EventsTest, ASubscriptionMayOutliveItsChannel) {
+  // The usual order when a scene goes: the channel's script dies before the listener's owner.
+  Listener* owner = MakeListener("Owner");
+  GameEventSubscription outliving;
+  {
+    GameEventHandler channel;
+    outliving = channel.Subscribe(owner, [](const GameEventPtr&) {});
+    EXPECT_TRUE(outliving.connected());
+  }
+  EXPECT_FALSE(outliving.connected());
+  outliving.Reset();
+  outliving = GameEventSubscription();
+  EXPECT_FALSE(outliving.connected());
+}
+
+TEST_F(EventsTest, ASubscriptionResetDuringADeliveryIsNotCalledByIt) {
+  GameEventHandler channel;
+  Listener* owner = MakeListener("Owner");
+  GameEventSubscription second;
+  const GameEventSubscription first =
+      channel.Subscribe(owner, [&](const GameEventPtr&) { second.Reset(); });
+  second = channel.Subscribe(owner, [this](const GameEventPtr&) { journal_.push_back("second"); });
+  channel.Invoke(std::make_shared<GameEventArgs>("Go"));
+  EXPECT_TRUE(journal_.empty());
+  EXPECT_EQ(channel.listener_count(), 1);
+}
+
 TEST_F(EventsTest, ChangesDuringADeliveryNeverUpsetIt) {
   GameEventHandler channel;
   Listener* owner = MakeListener("Owner");
@@ -123,6 +231,8 @@ TEST_F(EventsTest, EmptyRecordsAndOwnerlessListenersAreRefused) {
   engine::LogCapture log;
   EXPECT_EQ(channel.AddListener(nullptr, [](const GameEventPtr&) {}), 0u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::kError, "needs an owner"));
+  EXPECT_FALSE(channel.Subscribe(MakeListener("NoHandler"), {}).connected());
+  EXPECT_EQ(channel.listener_count(), 0);
   Listen(channel, MakeListener("Owner"), "x");
   channel.Invoke(nullptr);
   GameEventController::Instance()->NotifyEvent(nullptr);

@@ -49,7 +49,8 @@ TEST_F(GameScriptTest, TheLocalChannelReachesOnlyItsOwnListeners) {
   Panel* menu = world_.CreateObject("Menu")->AddComponent<Panel>();
   panel->RegisterGameEventController();
   std::vector<std::string> local;
-  panel->GameEvent.AddListener(menu, [&](const GameEventPtr& e) { local.push_back(e->Name()); });
+  const GameEventSubscription on_panel =
+      panel->GameEvent.Subscribe(menu, [&](const GameEventPtr& e) { local.push_back(e->Name()); });
 
   panel->NotifyEvent(std::make_shared<ButtonEventArgs>("CloseSetting"));
   panel->NotifyEvent(nullptr);

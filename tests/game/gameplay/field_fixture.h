@@ -14,11 +14,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 #include "game/core/attacker.h"
+#include "game/core/event_names.h"
 #include "game/core/game_event_controller.h"
 #include "game/core/victim.h"
 #include "game/data/definitions.h"
+#include "game/gameplay/bomb.h"
 #include "game/gameplay/goods_controller.h"
 #include "game/gameplay/goods_prefab.h"
+#include "game/gameplay/hook.h"
 #include "game/gameplay/monster_controller.h"
 #include "game/gameplay/spawn_zone.h"
 #include "tests/game/shipped_definitions.h"
@@ -45,7 +48,7 @@ inline std::shared_ptr<const GoodsSo> Def(std::string icon, int score, int max,
 /// rest. A trigger box on its own object.
 class ClawLike : public engine::Behaviour, public IAttacker {
  public:
-  explicit ClawLike(std::string name = "Hook") : name_(std::move(name)) {}
+  explicit ClawLike(std::string name = Hook::MyName) : name_(std::move(name)) {}
   std::string Name() const override { return name_; }
   IVictim* Target() const override { return target_; }
   void SetTarget(IVictim* victim) override { target_ = victim; }
@@ -88,8 +91,8 @@ class FieldFixture : public ::testing::Test {
     });
     world_->LoadRootScene("Root");
     events_ = world_->CreateObject("Events")->AddComponent<GameEventController>();
-    events_->GameEvent.AddListener(events_, [this](const GameEventPtr& e) {
-      if (e->Name() != "Attach") return;
+    on_attach_ = events_->GameEvent.Subscribe(events_, [this](const GameEventPtr& e) {
+      if (e->Name() != EventNames::ATTACK) return;
       const auto* attach = dynamic_cast<const AttachEventArgs*>(e.get());
       attaches_.push_back({attach->Attacker(), attach->Victim()});
     });
@@ -112,7 +115,8 @@ class FieldFixture : public ::testing::Test {
   }
 
   /// An attacker with a trigger box of `size` at `at`.
-  ClawLike* MakeClaw(engine::Vec3 at, engine::Vec2 size = {0.4f, 0.4f}, std::string name = "Hook") {
+  ClawLike* MakeClaw(engine::Vec3 at, engine::Vec2 size = {0.4f, 0.4f},
+                     std::string name = Hook::MyName) {
     engine::GameObject* object = world_->CreateObject(name);
     object->transform().SetPosition(at);
     auto* box = object->AddComponent<engine::BoxCollider2D>();
@@ -142,6 +146,7 @@ class FieldFixture : public ::testing::Test {
   GameEventController* events_ = nullptr;
   std::vector<std::pair<IAttacker*, IVictim*>> attaches_;
   engine::Prefab prefab_;
+  GameEventSubscription on_attach_;
 };
 
 }  // namespace game::testing

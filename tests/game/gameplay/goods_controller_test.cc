@@ -170,7 +170,7 @@ TEST_F(GoodsControllerTest, BombedGoodsExplodeUntilTheirWaitEndsPlusAShortMoment
   engine::Handle<engine::GameObject> object = &goods->gameObject();
   auto* animator = goods->gameObject().GetComponent<engine::Animator>();
   RunFor(0.5f);
-  ClawLike* bomb = MakeClaw({5, 5, 0}, {0.4f, 0.4f}, "Bomb");
+  ClawLike* bomb = MakeClaw({5, 5, 0}, {0.4f, 0.4f}, Bomb::MyName);
   goods->Death(*bomb);
   EXPECT_EQ(log->told.size(), 1u) << "the spawner forgets it at the moment of the hit";
   EXPECT_EQ(goods->state(), GoodState::EXPLODE);
@@ -192,7 +192,7 @@ TEST_F(GoodsControllerTest, BombedGoodsExplodeUntilTheirWaitEndsPlusAShortMoment
 TEST_F(GoodsControllerTest, AnExplodingThingCannotBeGrabbedAgain) {
   auto* goods = Make(Def("gold_small", 50, 50), {0, 0, 0});
   Frame();
-  ClawLike* bomb = MakeClaw({5, 5, 0}, {0.4f, 0.4f}, "Bomb");
+  ClawLike* bomb = MakeClaw({5, 5, 0}, {0.4f, 0.4f}, Bomb::MyName);
   goods->Death(*bomb);
   ClawLike* claw = MakeClaw({0, 0, 0});
   Frame(0.05f);

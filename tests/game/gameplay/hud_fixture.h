@@ -41,13 +41,14 @@ class HudFixture : public ::testing::Test {
     world_.AddSystem<engine::UiSystem>(world_);
     level_ = world_.CreateObject("Level");
     hud_ = BuildLevelHud(*level_);
-    GameEventController::Instance()->GameEvent.AddListener(level_, [this](const GameEventPtr& e) {
-      const GameEventArgs& record = *e;
-      const auto* load = dynamic_cast<const LoadSceneEventArgs*>(&record);
-      raised_.push_back({record.Name(), ClassName(typeid(record)), record.IsButtonClick(),
-                         load ? load->SceneName() : "", load && load->IsAdditive(),
-                         engine::Time::TimeScale()});
-    });
+    recording_ =
+        GameEventController::Instance()->GameEvent.Subscribe(level_, [this](const GameEventPtr& e) {
+          const GameEventArgs& record = *e;
+          const auto* load = dynamic_cast<const LoadSceneEventArgs*>(&record);
+          raised_.push_back({record.Name(), ClassName(typeid(record)), record.IsButtonClick(),
+                             load ? load->SceneName() : "", load && load->IsAdditive(),
+                             engine::Time::TimeScale()});
+        });
     Frame();
   }
 
@@ -85,6 +86,7 @@ class HudFixture : public ::testing::Test {
   engine::GameObject* level_ = nullptr;
   LevelHud hud_;
   std::vector<Raised> raised_;
+  GameEventSubscription recording_;
 };
 
 }  // namespace game::testing

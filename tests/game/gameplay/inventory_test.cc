@@ -55,9 +55,10 @@ class BarLevel {
     world_.AddSystem<engine::UiSystem>(world_);
     level_ = world_.CreateObject("Level");
     bar_ = BuildItemBar(*level_);
-    GameEventController::Instance()->GameEvent.AddListener(level_, [this](const GameEventPtr& e) {
-      raised.push_back({e, e->Name(), e->IsButtonClick()});
-    });
+    recording_ =
+        GameEventController::Instance()->GameEvent.Subscribe(level_, [this](const GameEventPtr& e) {
+          raised.push_back({e, e->Name(), e->IsButtonClick()});
+        });
     Frames(1);
   }
 
@@ -103,6 +104,7 @@ class BarLevel {
   engine::World world_;
   engine::GameObject* level_ = nullptr;
   engine::Handle<Inventory> bar_;
+  GameEventSubscription recording_;
 };
 
 class InventoryTest : public ::testing::Test {
@@ -219,7 +221,8 @@ TEST_F(InventoryTest, AUseReachesTheGlobalChannelOnceAsAClick) {
   l.bar().SetCanUse(true);
   l.Frames(1);
   std::vector<GameEventPtr> local;
-  l.Button(1).GameEvent.AddListener(l.level(), [&](const GameEventPtr& e) { local.push_back(e); });
+  const GameEventSubscription on_button = l.Button(1).GameEvent.Subscribe(
+      l.level(), [&](const GameEventPtr& e) { local.push_back(e); });
 
   l.Button(1).button()->Press();
   ASSERT_EQ(l.raised.size(), 1u);

@@ -51,8 +51,8 @@ TEST_F(MonsterControllerTest, ContactsDecideWhetherTheMouseTurns) {
     if (c.other == Other::kWall) {
       other = MakeBlock({0.3f, -2, 0}, {0.2f, 1});
     } else {
-      ClawLike* claw =
-          MakeClaw({0.3f, -2, 0}, {0.2f, 1}, c.other == Other::kOtherBomb ? "Bomb" : "Hook");
+      ClawLike* claw = MakeClaw({0.3f, -2, 0}, {0.2f, 1},
+                                c.other == Other::kOtherBomb ? Bomb::MyName : Hook::MyName);
       claw->refuse_all = c.other == Other::kRefusingClaw;
       other = &claw->gameObject();
     }
@@ -100,7 +100,7 @@ TEST_F(MonsterControllerTest, ABombedMouseIsForgottenAtOnceAndRemovedHalfASecond
   MonsterController* mouse = MakeMouse({0, -2, 0}, log);
   engine::Handle<engine::GameObject> object = &mouse->gameObject();
   Frame();
-  ClawLike* bomb = MakeClaw({5, 5, 0}, {0.2f, 0.2f}, "Bomb");
+  ClawLike* bomb = MakeClaw({5, 5, 0}, {0.2f, 0.2f}, Bomb::MyName);
   mouse->Death(*bomb);
   EXPECT_EQ(log->told.size(), 1u);
   EXPECT_EQ(mouse->state(), GoodState::EXPLODE);

@@ -18,7 +18,7 @@ class PlayerTest : public ClawRigTest {
  protected:
   void SetUp() override {
     Build();
-    player_->GameEvent.AddListener(player_, [this](const GameEventPtr& event) {
+    on_pull_success_ = player_->GameEvent.Subscribe(player_, [this](const GameEventPtr& event) {
       if (event->Name() != EventNames::PULL_SUCCESS) return;
       ++pull_successes_;
       if (answer_) player_->Happy();
@@ -35,6 +35,7 @@ class PlayerTest : public ClawRigTest {
   RecordingVictim victim_;
   int pull_successes_ = 0;
   bool answer_ = true;
+  GameEventSubscription on_pull_success_;
 };
 
 TEST_F(PlayerTest, ATapWhileTheClawIsOutDoesNothing) {

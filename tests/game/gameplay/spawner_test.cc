@@ -230,8 +230,8 @@ TEST_F(SpawnerTest, TheCountDropsWhenAThingDiesNotWhileItIsDragged) {
     return spawner->list_spawnable()[i]->GetComponent<GoodsController>();
   };
   engine::GameObject* claw_object = world_->CreateObject("Claw");
-  ClawLike* claw = claw_object->AddComponent<ClawLike>("Hook");
-  ClawLike* bomb = world_->CreateObject("Bomb")->AddComponent<ClawLike>("Bomb");
+  ClawLike* claw = claw_object->AddComponent<ClawLike>(Hook::MyName);
+  ClawLike* bomb = world_->CreateObject("Bomb")->AddComponent<ClawLike>(Bomb::MyName);
 
   victim(0)->DragAway(claw_object->transform());
   EXPECT_EQ(spawner->Count(), 3);

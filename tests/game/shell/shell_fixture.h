@@ -57,7 +57,7 @@ class ShellFixture : public ::testing::Test {
           name, [name](engine::Scene& scene) { scene.CreateObject(std::string(name) + "Marker"); });
     }
     world_->LoadRootScene("Root");
-    GameEventController::Instance()->GameEvent.AddListener(
+    state_changes_ = GameEventController::Instance()->GameEvent.Subscribe(
         recorder_.Get(), [this](const GameEventPtr& event) {
           if (const auto* changed = dynamic_cast<const StateChangedEventArgs*>(event.get())) {
             changes_.emplace_back(changed->CurrentState(), changed->NextState());
@@ -109,6 +109,7 @@ class ShellFixture : public ::testing::Test {
       engine::AudioClip::Silent("button_click", kClickSeconds);
   engine::Handle<engine::GameObject> recorder_;
   std::vector<std::pair<int, int>> changes_;
+  GameEventSubscription state_changes_;
 };
 
 }  // namespace game::testing
