@@ -10,7 +10,7 @@ class Device {
   /// Short vibration where the device can (SDL haptic); nothing otherwise.
   static void Vibrate();
   /// Whether a network is reachable: a real check of the machine's routes unless an
-  /// override is set (the autoplay tool's "net on|off").
+  /// override is set (a headless script turning the network on or off).
   static bool NetworkReachable();
   static void SetNetworkOverride(std::optional<bool> reachable);
   /// Asks the runner to end the application after the current frame.

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// A press or release of the mouse button or of a finger, in logical screen pixels
-/// (1280x720, origin at the top left, y down).
+/// (see engine/screen.h; origin at the top left, y down).
 struct PointerEvent {
   enum class Kind { kDown, kUp };
   Kind kind = Kind::kDown;

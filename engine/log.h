@@ -9,7 +9,7 @@ namespace engine {
 
 enum class LogLevel { kInfo, kWarning, kError };
 
-/// Name of a level as the autoplay tool prints it: "info", "warning", "error".
+/// Name of a level as log output prints it: "info", "warning", "error".
 std::string_view LogLevelName(LogLevel level);
 
 /// The engine's log. Lines go to standard error unless a sink captures them.
@@ -28,7 +28,7 @@ class Log {
   static Sink SetSink(Sink sink);
 };
 
-/// Captures every log line while it lives (tests, the autoplay tool).
+/// Captures every log line while it lives (tests, headless script runners).
 class LogCapture {
  public:
   struct Line {

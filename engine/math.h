@@ -48,6 +48,42 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kRadToDeg = 180.0f / kPi;
 
+/// A rotation about z as the unit quaternion (0, 0, z, w). Transforms keep plain angles;
+/// this is for rules written on quaternion components, and for turning the shorter way.
+struct ZQuaternion {
+  float z = 0;
+  float w = 1;
+
+  /// The rotation by `degrees`, folded into (-180, 180] first: -10 degrees gives a negative
+  /// z component, not the one of +350.
+  static ZQuaternion FromDegrees(float degrees) {
+    const float half = std::remainder(degrees, 360.0f) * kDegToRad * 0.5f;
+    return {std::sin(half), std::cos(half)};
+  }
+  /// The angle in degrees, in [-180, 180].
+  float Degrees() const { return 2 * std::atan2(z, w) * kRadToDeg; }
+
+  /// Spherical interpolation from `a` (t = 0) to `b` (t = 1) the shorter way round, at
+  /// constant angular speed; nearly equal rotations are mixed linearly and renormalised.
+  static ZQuaternion Slerp(ZQuaternion a, ZQuaternion b, float t) {
+    float dot = a.z * b.z + a.w * b.w;
+    if (dot < 0) {
+      b = {-b.z, -b.w};
+      dot = -dot;
+    }
+    if (dot > 0.9995f) {
+      const ZQuaternion mixed{a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+      const float length = std::sqrt(mixed.z * mixed.z + mixed.w * mixed.w);
+      return {mixed.z / length, mixed.w / length};
+    }
+    const float theta = std::acos(dot);
+    const float sin_theta = std::sin(theta);
+    const float wa = std::sin((1 - t) * theta) / sin_theta;
+    const float wb = std::sin(t * theta) / sin_theta;
+    return {wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+  }
+};
+
 /// 2D affine map: world = M * local, with M = [a c tx; b d ty].
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

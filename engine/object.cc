@@ -1,12 +1,10 @@
 #include "engine/object.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/type_name.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -71,15 +69,7 @@ Vec3 Transform::LossyScale() const {
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 
-std::string Component::TypeName() const {
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : mangled;
-  const auto colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+std::string Component::TypeName() const { return ClassName(typeid(*this)); }
 
 // --- Behaviour ---------------------------------------------------------------------------
 

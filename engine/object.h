@@ -74,7 +74,7 @@ class Component : public Object {
 
   /// Class name without namespaces, as dumps print it.
   virtual std::string TypeName() const;
-  /// Writes the observable state (texts, colours, flags) for the autoplay tool's dump.
+  /// Writes the observable state (texts, colours, flags) for a state dump of the world.
   virtual void DumpState(nlohmann::ordered_json& out) const { (void)out; }
 
   /// Whether this component's object is being or has been destroyed.

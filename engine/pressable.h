@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// Something a player can press, as a UI button: what the autoplay tool's "press" uses.
+/// Something a player can press, as a UI button: what a script runner's
+/// "press" uses.
 class Pressable {
  public:
   virtual ~Pressable() = default;

@@ -18,7 +18,8 @@ class System {
   virtual void FixedStep(float step) { (void)step; }
   /// Late phase, after every LateUpdate and before destroyed objects are removed.
   virtual void LateFrame() {}
-  /// Rendering phase, in the order the systems were added, into the 1280x720 logical target.
+  /// Rendering phase, in the order the systems were added, into the logical target
+  /// (engine/screen.h).
   virtual void Render(SDL_Renderer* renderer) { (void)renderer; }
 };
 

@@ -160,7 +160,7 @@ class World {
   /// Runs the rendering phase into `renderer`.
   void Render(SDL_Renderer* renderer);
 
-  /// Sections the autoplay tool adds to each dump (analytics, ads, game state...).
+  /// Named sections added to each state dump of the world (a headless script runner's).
   using DumpSection = std::function<void(nlohmann::ordered_json&)>;
   void AddDumpSection(std::string name, DumpSection section);
   const std::vector<std::pair<std::string, DumpSection>>& dump_sections() const {

@@ -33,7 +33,7 @@ class AnalyticsService : public System {
 
   /// Events recorded in this run, oldest first.
   const std::vector<Event>& events() const { return events_; }
-  /// Called after each event is recorded (the autoplay tool prints them).
+  /// Called after each event is recorded (a headless script runner prints them).
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
   /// The log file; empty without a data folder.
   const std::filesystem::path& file_path() const { return file_path_; }

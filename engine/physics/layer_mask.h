@@ -6,14 +6,19 @@
 
 namespace engine {
 
-/// The project's named physics layers (a fixed table: "Default" 0, "TransparentFX" 1,
-/// "Ignore Raycast" 2, "Water" 4, "UI" 5, "Goods" 8) and masks built from them. A mask
-/// has bit (1 << layer) set for every layer it lets through.
+/// The named physics layers and masks built from them. The engine names its own layers
+/// ("Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5); a game names
+/// the rest with AddLayer at start-up, before any object is put on them. Names are
+/// process-wide. A mask has bit (1 << layer) set for every layer it lets through.
 class LayerMask {
  public:
   /// Every layer.
   static constexpr int kEverything = -1;
 
+  /// Names `layer` (0..31) `name` for the rest of the process. Naming a layer again with the
+  /// same name does nothing and succeeds; an out-of-range index, an empty name, or an index
+  /// or name already taken by another pairing changes nothing and returns false.
+  static bool AddLayer(int layer, std::string_view name);
   /// Index of the layer with that exact name, or -1 when no layer has it.
   static int NameToLayer(std::string_view name);
   /// Name of the layer, or "" for an unnamed or out-of-range index.

@@ -16,6 +16,11 @@ struct AppDefinition {
   std::function<void(World& world, SDL_Renderer* renderer)> install;
   /// Loaded first, never unloaded.
   std::string root_scene;
+  /// The window's title, and the game's name where a runner speaks of it.
+  std::string title;
+  /// One line for a player whose machine has no display: how to run the game without a
+  /// window. Printed after the reason the window could not open; empty prints nothing.
+  std::string headless_hint;
 };
 
 }  // namespace engine

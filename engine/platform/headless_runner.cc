@@ -5,7 +5,7 @@ namespace engine {
 std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(const AppDefinition& app,
                                                        World::Options options, std::string* error) {
   auto runner = std::unique_ptr<HeadlessRunner>(new HeadlessRunner());
-  runner->sdl_ = SdlContext::Create(SdlContext::Mode::kHeadless, error);
+  runner->sdl_ = SdlContext::Create(SdlContext::Mode::kHeadless, app.title, error);
   if (!runner->sdl_) return nullptr;
   runner->world_ = std::make_unique<World>(std::move(options));
   if (app.install) app.install(*runner->world_, runner->sdl_->renderer());

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, std::string* error) {
+std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& title,
+                                               std::string* error) {
   auto context = std::unique_ptr<SdlContext>(new SdlContext());
   context->mode_ = mode;
   if (mode == Mode::kHeadless) {
@@ -45,7 +46,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, std::string* error) {
   }
 
   if (mode == Mode::kWindow) {
-    context->window_ = SDL_CreateWindow("Prospector", SDL_WINDOWPOS_CENTERED,
+    context->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!context->window_) {

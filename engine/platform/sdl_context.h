@@ -6,11 +6,9 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+#include "engine/screen.h"
 
-/// The game's fixed logical resolution; windows letterbox it.
-constexpr int kLogicalWidth = 1280;
-constexpr int kLogicalHeight = 720;
+namespace engine {
 
 /// SDL, its image, font and mixer libraries, and one render target: a window or, headless,
 /// an offscreen picture drawn by the software renderer. One per process at a time.
@@ -18,8 +16,10 @@ class SdlContext {
  public:
   enum class Mode { kWindow, kHeadless };
 
-  /// Starts SDL. Returns nullptr and sets `error` when it cannot (no display, say).
-  static std::unique_ptr<SdlContext> Create(Mode mode, std::string* error);
+  /// Starts SDL; a window is titled `title`. Returns nullptr and sets `error` when it cannot
+  /// (no display, say).
+  static std::unique_ptr<SdlContext> Create(Mode mode, const std::string& title,
+                                            std::string* error);
   ~SdlContext();
   SdlContext(const SdlContext&) = delete;
   SdlContext& operator=(const SdlContext&) = delete;

@@ -100,12 +100,11 @@ class EventPump {
 
 int RunWindow(const AppDefinition& app, World::Options options) {
   std::string error;
-  auto sdl = SdlContext::Create(SdlContext::Mode::kWindow, &error);
+  auto sdl = SdlContext::Create(SdlContext::Mode::kWindow, app.title, &error);
   if (!sdl) {
-    std::fprintf(stderr,
-                 "Prospector needs a display to open its window (%s).\n"
-                 "On a machine without one, run the game headless with prospector-autoplay.\n",
-                 error.c_str());
+    std::fprintf(stderr, "%s needs a display to open its window (%s).\n",
+                 app.title.empty() ? "The game" : app.title.c_str(), error.c_str());
+    if (!app.headless_hint.empty()) std::fprintf(stderr, "%s\n", app.headless_hint.c_str());
     return 1;
   }
   {

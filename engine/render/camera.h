@@ -6,18 +6,20 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/render/color.h"
+#include "engine/screen.h"
 
 namespace engine {
 
-/// An orthographic view of the world onto the 1280x720 logical screen. The camera looks
+/// An orthographic view of the world onto the logical screen (engine/screen.h). The camera looks
 /// along +z from its object's position; it is never rotated. Screen points are logical
 /// pixels with the origin at the top left and y down, as pointer events are.
 ///
 /// Only cameras that are enabled on an active object draw and make renderers visible.
 class Camera : public Behaviour {
  public:
-  static constexpr float kScreenWidth = 1280;
-  static constexpr float kScreenHeight = 720;
+  /// The logical screen's size as view maths uses it.
+  static constexpr float kScreenWidth = kLogicalWidth;
+  static constexpr float kScreenHeight = kLogicalHeight;
 
   enum class ClearFlags { kSolidColor, kNothing };
 

@@ -10,7 +10,7 @@ namespace engine {
 class World;
 
 /// Draws the world's renderers through every active camera, in increasing camera depth.
-/// A camera that clears fills the 1280x720 logical screen with its background first. Each
+/// A camera that clears fills the logical screen (engine/screen.h) with its background first. Each
 /// camera draws only the renderers it sees (layer and view), in sorting order.
 /// Add it before the UI system, so that canvases are drawn over the world.
 class RenderSystem : public System {

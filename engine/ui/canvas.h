@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A screen-space layer of UI covering the 1280x720 logical screen. Canvases are drawn
+/// A screen-space layer of UI covering the logical screen (engine/screen.h). Canvases are drawn
 /// after the world, in increasing sortingOrder (equal orders in hierarchy order); the
 /// elements under a canvas are drawn in hierarchy order, parents before children, and the
 /// last drawn is the topmost for touches. A canvas under another canvas is a layer of its

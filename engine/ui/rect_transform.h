@@ -14,7 +14,7 @@ namespace engine {
 /// from its anchor point, and pivot (fractions of the own rectangle) is the point the
 /// element is placed, scaled and measured from. Units are canvas pixels, y up.
 ///
-/// The parent rectangle is the parent object's RectTransform, or the whole 1280x720 screen
+/// The parent rectangle is the parent object's RectTransform, or the whole logical screen
 /// for a child of a root canvas. The root canvas's own rectangle is always the screen.
 /// Without any parent rectangle (a RectTransform outside a canvas, as a world-space zone)
 /// the span is zero, so the rectangle is sizeDelta around the object's pivot.

@@ -12,12 +12,14 @@
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "game/data/definitions.h"
+#include "game/gameplay/layers.h"
 #include "game/scenes/main_scene.h"
 #include "game/scenes/root_scene.h"
 
 namespace game {
 
 void InstallProspector(engine::World& world, const std::filesystem::path& data_dir) {
+  RegisterLayers();
   world.AddSystem<engine::PhysicsSystem>();
   world.AddSystem<engine::RenderSystem>(world);
   world.AddSystem<engine::UiSystem>(world);
@@ -41,6 +43,8 @@ engine::AppDefinition ProspectorApp() {
     InstallProspector(world, FindDataDir());
   };
   app.root_scene = "Root";
+  app.title = "Prospector";
+  app.headless_hint = "On a machine without one, run the game headless with prospector-autoplay.";
   return app;
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/type_name.h"
 #include "game/core/attacker.h"
 #include "game/core/event_names.h"
 #include "game/core/interface_handle.h"
-#include "game/core/type_name.h"
 #include "game/core/victim.h"
 
 namespace game {
@@ -43,8 +43,9 @@ using GameEventPtr = std::shared_ptr<const GameEventArgs>;
 template <typename E>
 const E* EventAs(const GameEventArgs& event) {
   if (const auto* typed = dynamic_cast<const E*>(&event)) return typed;
-  engine::Log::Error("[Events] '" + event.Name() + "' carries a " + ClassName(typeid(event)) +
-                     ", not a " + ClassName<E>() + "; ignored");
+  engine::Log::Error("[Events] '" + event.Name() + "' carries a " +
+                     engine::ClassName(typeid(event)) + ", not a " + engine::ClassName<E>() +
+                     "; ignored");
   return nullptr;
 }
 

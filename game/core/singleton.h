@@ -5,10 +5,10 @@
 #include "engine/handle.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/type_name.h"
 #include "engine/world.h"
 #include "game/core/liveness.h"
 #include "game/core/per_run.h"
-#include "game/core/type_name.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ class Singleton : public engine::Behaviour {
  public:
   static T* Instance() {
     if (Statics().m_ShuttingDown) {
-      engine::Log::Warning("[Singleton] Instance '" + ClassName<T>() +
+      engine::Log::Warning("[Singleton] Instance '" + engine::ClassName<T>() +
                            "' already destroyed. Returning null.");
       return nullptr;
     }
@@ -39,7 +39,7 @@ class Singleton : public engine::Behaviour {
       if (world == nullptr) return nullptr;
       T* found = world->FindObjectOfType<T>();
       if (found == nullptr) {
-        engine::GameObject* object = world->CreateObject(ClassName<T>() + " (Singleton)");
+        engine::GameObject* object = world->CreateObject(engine::ClassName<T>() + " (Singleton)");
         found = object->AddComponent<T>();
         world->DontDestroyOnLoad(object);
       }

@@ -1,8 +1,8 @@
 #include "game/gameplay/goods_controller.h"
 
-#include <cmath>
 #include <utility>
 
+#include "engine/math.h"
 #include "engine/physics/sprite_outline.h"
 #include "engine/random.h"
 #include "engine/render/sprite_library.h"
@@ -13,44 +13,6 @@
 #include "game/gameplay/goods_state.h"
 
 namespace game {
-namespace {
-
-// A rotation about z as the quaternion (0, 0, z, w): the 2D engine keeps plain angles, but
-// the tilt under the claw is defined on quaternion components.
-struct ZQuaternion {
-  float z = 0;
-  float w = 1;
-};
-
-// Angles are folded into (-180, 180] first, so that a rod turned by -10 degrees gives a
-// negative z component rather than the one of +350.
-ZQuaternion FromDegrees(float degrees) {
-  const float folded = std::remainder(degrees, 360.0f);
-  const float half = folded * engine::kDegToRad * 0.5f;
-  return {std::sin(half), std::cos(half)};
-}
-
-float ToDegrees(ZQuaternion q) { return 2 * std::atan2(q.z, q.w) * engine::kRadToDeg; }
-
-ZQuaternion Slerp(ZQuaternion a, ZQuaternion b, float t) {
-  float dot = a.z * b.z + a.w * b.w;
-  if (dot < 0) {  // the shorter way round
-    b = {-b.z, -b.w};
-    dot = -dot;
-  }
-  if (dot > 0.9995f) {
-    const ZQuaternion mixed{a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
-    const float length = std::sqrt(mixed.z * mixed.z + mixed.w * mixed.w);
-    return {mixed.z / length, mixed.w / length};
-  }
-  const float theta = std::acos(dot);
-  const float sin_theta = std::sin(theta);
-  const float wa = std::sin((1 - t) * theta) / sin_theta;
-  const float wb = std::sin(t * theta) / sin_theta;
-  return {wa * a.z + wb * b.z, wa * a.w + wb * b.w};
-}
-
-}  // namespace
 
 void GoodsController::Awake() { FindParts(); }
 
@@ -124,11 +86,14 @@ void GoodsController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void GoodsController::DragAway(engine::Transform& target) {
   const engine::Transform* rod = target.parent();
-  const ZQuaternion q = FromDegrees(rod != nullptr ? rod->Rotation() : 0.0f);
+  // The tilt is defined on quaternion components, not on the plain angle.
+  const engine::ZQuaternion q =
+      engine::ZQuaternion::FromDegrees(rod != nullptr ? rod->Rotation() : 0.0f);
   // The Euler angles are the quaternion's own components (x and y are 0 in the plane), so
   // the victim tilts by 40 sin(theta / 2): about a third of the rod's angle.
-  const ZQuaternion r = FromDegrees(40 * q.z);
-  transform().SetRotation(ToDegrees(Slerp(FromDegrees(transform().Rotation()), r, 0.5f)));
+  const engine::ZQuaternion r = engine::ZQuaternion::FromDegrees(40 * q.z);
+  const engine::ZQuaternion now = engine::ZQuaternion::FromDegrees(transform().Rotation());
+  transform().SetRotation(engine::ZQuaternion::Slerp(now, r, 0.5f).Degrees());
 
   const float height = collider_ ? collider_->bounds().size().y : 0.0f;
   const engine::Vec3 claw = target.Position();

@@ -202,6 +202,7 @@ TEST_F(PhysicsWorldTest, QuerySeesCollidersMadeEarlierInTheSameFrame) {
 }
 
 TEST(LayerMaskTest, NamesAndMasks) {
+  AddGoodsLayer();
   struct Row {
     const char* name;
     int layer;
@@ -221,6 +222,33 @@ TEST(LayerMaskTest, NamesAndMasks) {
   EXPECT_TRUE(LayerMask::Contains(-1, 31));
   EXPECT_FALSE(LayerMask::Contains(-1, 32));
   EXPECT_FALSE(LayerMask::Contains(~16, 4));
+}
+
+TEST(LayerMaskTest, AddLayerNamesFreeLayersOnlyAndKeepsEveryPairingUnique) {
+  struct Row {
+    int layer;
+    const char* name;
+    bool added;
+  };
+  for (const Row row : {
+           Row{20, "Lanterns", true},
+           Row{20, "Lanterns", true},   // the same pairing again is fine
+           Row{20, "Ropes", false},     // index taken
+           Row{21, "Lanterns", false},  // name taken
+           Row{21, "UI", false},        // an engine layer's name
+           Row{0, "Floor", false},      // an engine layer's index
+           Row{21, "", false},
+           Row{-1, "Ropes", false},
+           Row{32, "Ropes", false},
+       }) {
+    EXPECT_EQ(LayerMask::AddLayer(row.layer, row.name), row.added) << row.layer << " " << row.name;
+  }
+  EXPECT_EQ(LayerMask::NameToLayer("Lanterns"), 20);
+  EXPECT_EQ(LayerMask::LayerToName(20), "Lanterns");
+  EXPECT_EQ(LayerMask::LayerToName(21), "");
+  EXPECT_EQ(LayerMask::NameToLayer("Ropes"), -1);
+  EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+  EXPECT_EQ(LayerMask::GetMask("Lanterns"), 1 << 20);
 }
 
 }  // namespace

@@ -35,10 +35,15 @@ class ContactRecorder : public Behaviour {
   std::vector<ContactEvent>* events_;
 };
 
-/// A headless world with the physics system and an empty root scene.
+/// A layer the engine leaves unnamed, named as a game names its goods layer at start-up.
+inline constexpr int kGoodsLayer = 8;
+inline void AddGoodsLayer() { LayerMask::AddLayer(kGoodsLayer, "Goods"); }
+
+/// A headless world with the physics system, the goods layer and an empty root scene.
 class PhysicsWorldTest : public ::testing::Test {
  protected:
   PhysicsWorldTest() : world_({}) {
+    AddGoodsLayer();
     physics_ = world_.AddSystem<PhysicsSystem>();
     world_.LoadRootScene("Root");
   }

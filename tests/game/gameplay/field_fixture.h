@@ -22,6 +22,7 @@
 #include "game/gameplay/goods_controller.h"
 #include "game/gameplay/goods_prefab.h"
 #include "game/gameplay/hook.h"
+#include "game/gameplay/layers.h"
 #include "game/gameplay/monster_controller.h"
 #include "game/gameplay/spawn_zone.h"
 #include "tests/game/shipped_definitions.h"
@@ -81,6 +82,7 @@ class FieldFixture : public ::testing::Test {
  protected:
   FieldFixture() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    RegisterLayers();
     engine::World::Options options;
     options.seed = 11;
     options.content_dir = PROSPECTOR_CONTENT_DIR;

@@ -8,6 +8,7 @@
 
 #include "engine/input.h"
 #include "engine/render/render_system.h"
+#include "engine/type_name.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -16,7 +17,6 @@
 #include "game/app/app.h"
 #include "game/core/game_event_args.h"
 #include "game/core/game_event_controller.h"
-#include "game/core/type_name.h"
 #include "game/scenes/hud_layout.h"
 
 namespace game::testing {
@@ -45,9 +45,9 @@ class HudFixture : public ::testing::Test {
         GameEventController::Instance()->GameEvent.Subscribe(level_, [this](const GameEventPtr& e) {
           const GameEventArgs& record = *e;
           const auto* load = dynamic_cast<const LoadSceneEventArgs*>(&record);
-          raised_.push_back({record.Name(), ClassName(typeid(record)), record.IsButtonClick(),
-                             load ? load->SceneName() : "", load && load->IsAdditive(),
-                             engine::Time::TimeScale()});
+          raised_.push_back({record.Name(), engine::ClassName(typeid(record)),
+                             record.IsButtonClick(), load ? load->SceneName() : "",
+                             load && load->IsAdditive(), engine::Time::TimeScale()});
         });
     Frame();
   }

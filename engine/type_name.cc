@@ -1,11 +1,11 @@
-#include "game/core/type_name.h"
+#include "engine/type_name.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace game {
+namespace engine {
 
 std::string ClassName(const std::type_info& type) {
   int status = 0;
@@ -16,4 +16,4 @@ std::string ClassName(const std::type_info& type) {
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-}  // namespace game
+}  // namespace engine
