@@ -4,12 +4,10 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "game/data/pref_keys.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kUserSettingsName = "UserSettings";
-constexpr const char* kOperationDataName = "OperationSettings";
 
 /// Uniform integer from a to b, both included.
 int Between(int a, int b) { return engine::Random::Range(a, b + 1); }
@@ -55,8 +53,8 @@ void Document::SetSoundEnable(bool enable) {
 }
 
 void Document::Init() {
-  user_settings_name_ = kUserSettingsName;
-  operation_data_name_ = kOperationDataName;
+  user_settings_name_ = PrefKeys::kUserSettings;
+  operation_data_name_ = PrefKeys::kOperationSettings;
   LoadSetting(user_settings_, user_settings_name_);
   LoadSetting(operation_data_, operation_data_name_);
   bought_item_dict_.clear();
@@ -67,12 +65,13 @@ void Document::Init() {
 void Document::NewGame() {
   operation_data_.IsFirstTime = false;
   operation_data_.Level = 1;
-  total_time_ = 61;
-  taget_score_ = 800;
+  const LevelRules& rules = level_rules_;
+  total_time_ = rules.new_game_time;
+  taget_score_ = rules.new_game_target;
   operation_data_.TotalScore = 0;
   total_score_ = 0;
-  level_score_ = 800 + Between(800, 1499);
-  timer().SetStartTime(61);
+  level_score_ = taget_score_ + Between(rules.new_game_margin_min, rules.new_game_margin_max);
+  timer().SetStartTime(static_cast<float>(total_time_));
   // Held power-ups and the saved bomb count stay as they are.
   SaveUserSettings();
   SaveOperationData();
@@ -86,20 +85,25 @@ int Document::TargetGap(int old_target) const {
 }
 
 void Document::Continue() {
+  const LevelRules& rules = level_rules_;
   const int level = Level();
-  total_time_ = 61;
+  total_time_ = rules.continue_time;
   const int old = taget_score_;
-  taget_score_ = 1200 * level - 400 + 500 * Between(0, level - 1);
-  level_score_ = TargetGap(old) + Between(800, 1999);
-  timer().SetStartTime(61);
+  taget_score_ = rules.continue_target_per_level * level + rules.continue_target_offset +
+                 rules.continue_target_step * Between(0, level - 1);
+  level_score_ = TargetGap(old) + Between(rules.continue_margin_min, rules.continue_margin_max);
+  timer().SetStartTime(static_cast<float>(total_time_));
 }
 
 void Document::GoNextLevel() {
+  const LevelRules& rules = level_rules_;
   const int level = Level();
-  total_time_ = IsHeld(ItemPickupType::CLOCK) ? 70 : 60;
+  total_time_ =
+      IsHeld(ItemPickupType::CLOCK) ? rules.next_level_time_with_clock : rules.next_level_time;
   const int old = taget_score_;
-  taget_score_ = 1000 * level - 200 + 300 * Between(0, level - 1);
-  level_score_ = TargetGap(old) + Between(200, 799);
+  taget_score_ = rules.next_target_per_level * level + rules.next_target_offset +
+                 rules.next_target_step * Between(0, level - 1);
+  level_score_ = TargetGap(old) + Between(rules.next_margin_min, rules.next_margin_max);
   total_score_ = operation_data_.TotalScore;
   timer().SetStartTime(static_cast<float>(total_time_));
   timer().Restart();
@@ -112,17 +116,23 @@ void Document::PauseLevel() {
 }
 
 void Document::SetScoreAmount(const IVictim& victim) {
+  const LevelRules& rules = level_rules_;
   const std::string tag = victim.Tag();
   if (tag == "Rock") {
     gift_ = GIFT_TYPE::NONE;
-    score_amount_ = victim.ScoreAmount() * (IsHeld(ItemPickupType::ROCK_BOOK) ? 3 : 1);
+    score_amount_ =
+        victim.ScoreAmount() * (IsHeld(ItemPickupType::ROCK_BOOK) ? rules.rock_book_multiplier : 1);
   } else if (IsDiamondTag(tag)) {
     gift_ = GIFT_TYPE::NONE;
-    score_amount_ = victim.ScoreAmount() + (IsHeld(ItemPickupType::DIAMOND) ? 100 : 0);
+    score_amount_ =
+        victim.ScoreAmount() + (IsHeld(ItemPickupType::DIAMOND) ? rules.diamond_bonus : 0);
   } else if (tag == "GiftBag") {
-    gift_ = static_cast<GIFT_TYPE>(Between(0, 3));
+    // One of the four gifts, POWER ... NONE, each as likely.
+    gift_ = static_cast<GIFT_TYPE>(Between(0, static_cast<int>(GIFT_TYPE::NONE)));
     if (gift_ == GIFT_TYPE::SCORE_FLY) {
-      score_amount_ = IsHeld(ItemPickupType::CLOVER) ? Between(50, 399) : Between(50, 149);
+      score_amount_ = Between(rules.score_gift_min, IsHeld(ItemPickupType::CLOVER)
+                                                        ? rules.score_gift_max_with_clover
+                                                        : rules.score_gift_max);
     } else {
       // A bag whose gift is an item (or nothing) is worth its own rolled value: the spawner
       // counted that value in the level's budget, and a catch must never score the previous

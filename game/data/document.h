@@ -16,6 +16,7 @@
 #include "game/data/bought_item.h"
 #include "game/data/enums.h"
 #include "game/data/item_pickup_so.h"
+#include "game/data/level_rules.h"
 #include "game/data/operation_data.h"
 #include "game/data/user_settings.h"
 
@@ -32,6 +33,10 @@ class Document : public Singleton<Document> {
   static constexpr int NORMAL_SCORE_MARGIN = 400;
   static constexpr int HOOK_SPEED_NORMAL = 3;
   static constexpr int HOOK_SPEED_WITH_POWER = 5;
+
+  /// The numbers that balance targets, budgets, level times and power-up bonuses.
+  const LevelRules& level_rules() const { return level_rules_; }
+  void set_level_rules(const LevelRules& rules) { level_rules_ = rules; }
 
   /// Time bonus of the last level end.
   int TimeScore = 0;
@@ -50,6 +55,7 @@ class Document : public Singleton<Document> {
   void SetTotalScore(int value) { total_score_ = value; }
   /// Value of the last catch.
   int ScoreAmount() const { return score_amount_; }
+  /// Overwrites the last catch's value as it is; SetScoreAmount(victim) is the one that scores.
   void SetScoreAmount(int value) { score_amount_ = value; }
   GIFT_TYPE Gift() const { return gift_; }
   void SetGift(GIFT_TYPE gift) { gift_ = gift; }
@@ -95,7 +101,8 @@ class Document : public Singleton<Document> {
   /// Pauses the countdown and saves both records.
   void PauseLevel();
 
-  /// Values a catch by its tag and the power-ups held.
+  /// Scores a catch: sets ScoreAmount, Gift and AmountType from the victim's tag and value
+  /// and the power-ups held (the plain SetScoreAmount(int) only stores a number).
   void SetScoreAmount(const IVictim& victim);
   void UpdateScore() { total_score_ += score_amount_; }
   /// On a win: advances the level, keeps the total in the progress and saves both records.
@@ -141,6 +148,7 @@ class Document : public Singleton<Document> {
 
   UserSettings user_settings_;
   OperationData operation_data_;
+  LevelRules level_rules_;
   engine::Handle<CountdownTimer> timer_;
   // The records' names, which are their keys. Empty until Init names them: a save asked for
   // earlier (an application pause, a settings panel being created) writes nothing, so it can

@@ -1,7 +1,6 @@
 #include "game/gameplay/player_win_panel.h"
 
 #include <memory>
-#include <string>
 
 #include "engine/time.h"
 #include "game/core/event_names.h"
@@ -9,25 +8,10 @@
 #include "game/core/game_event_controller.h"
 
 namespace game {
-void PlayerWinPanel::SetScore(int value) {
-  if (engine::Text* label = score_.Get()) label->SetText("$" + std::to_string(value));
-}
-
-void PlayerWinPanel::SetVisible(bool visible) { gameObject().SetActive(visible); }
 
 void PlayerWinPanel::Awake() {
-  // A button may outlive the panel; a handle keeps a late click harmless.
-  engine::Handle<PlayerWinPanel> self(this);
-  if (engine::Button* next = btn_next_level_.Get()) {
-    next->onClick().AddListener([self] {
-      if (self) self->OnGoNextLevel();
-    });
-  }
-  if (engine::Button* menu = btn_goto_menu_.Get()) {
-    menu->onClick().AddListener([self] {
-      if (self) self->OnGotoMenu();
-    });
-  }
+  BindClick(btn_next_level_.Get(), this, &PlayerWinPanel::OnGoNextLevel);
+  BindClick(btn_goto_menu_.Get(), this, &PlayerWinPanel::OnGotoMenu);
 }
 
 void PlayerWinPanel::OnGoNextLevel() {

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "engine/anim/animator.h"
 #include "engine/handle.h"
-#include "engine/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "game/gameplay/result_panel.h"
 
 namespace game {
 
 /// The level-complete card after a won level: the score, on to the item shop, or the menu.
-class PlayerWinPanel : public engine::Behaviour {
+class PlayerWinPanel : public ResultPanel {
  public:
-  /// "$" and the score.
-  void SetScore(int value);
-  /// Shows or hides this version's object.
-  void SetVisible(bool visible);
-
-  void set_score(engine::Text* label) { score_ = label; }
-  void set_btn_goto_menu(engine::Button* button) { btn_goto_menu_ = button; }
   void set_btn_next_level(engine::Button* button) { btn_next_level_ = button; }
-  /// Not driven by this code.
-  void set_animator(engine::Animator* animator) { animator_ = animator; }
 
   /// Binds the two buttons, the first time the panel becomes active.
   void Awake() override;
@@ -31,10 +20,7 @@ class PlayerWinPanel : public engine::Behaviour {
   void OnGotoMenu();
 
  private:
-  engine::Handle<engine::Text> score_;
-  engine::Handle<engine::Button> btn_goto_menu_;
   engine::Handle<engine::Button> btn_next_level_;
-  engine::Handle<engine::Animator> animator_;
 };
 
 }  // namespace game

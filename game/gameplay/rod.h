@@ -22,7 +22,7 @@ class Rod : public engine::Behaviour {
   /// Shown while `hook` is turned by a positive angle; `rightimage` otherwise.
   engine::Handle<engine::GameObject> leftimage;
   engine::Handle<engine::GameObject> rightimage;
-  /// The object whose rotation picks the picture.
+  /// Not the claw (that is `hook_`): only the object whose rotation picks the picture.
   engine::Handle<engine::GameObject> hook;
 
   /// The claw this rod works.
@@ -52,6 +52,7 @@ class Rod : public engine::Behaviour {
   void DumpState(nlohmann::ordered_json& out) const override;
 
  private:
+  /// The claw itself, which the rod commands; `hook` is only the picture's pivot.
   engine::Handle<Hook> hook_;
   bool is_abort_ = false;
 };

@@ -17,10 +17,10 @@ class SpawnZone : public engine::Behaviour {
   void Awake() override;
 
   /// A free world position for an object whose enclosing circle has `radius`, or exactly
-  /// (0, 0, 0) when 50 draws found none.
+  /// (0, 0, 0) when 50 draws found none: the zero vector means "no spot", never a place.
   engine::Vec3 SpawnPoint(float radius);
-  /// True when the square of half-size `radius` around `spawnPos` touches no collider's
-  /// bounding box: true means free.
+  /// Despite its name, true means the spot is free: the square of half-size `radius` around
+  /// `spawnPos` touches no collider's bounding box.
   bool IsSpawnOverlap(engine::Vec3 spawnPos, float radius) const;
 
   float XMax() const { return x_max_; }

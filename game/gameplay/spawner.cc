@@ -16,7 +16,7 @@ namespace {
 // A broken definition (no picture, hence no collider, and no value) could be placed
 // forever without filling the field or the budget; no real level comes near this.
 constexpr int kMaxPlacementsPerFill = 2000;
-// Refusals a pass may meet in all, per distinct entry of its list. A refusal costs 50
+// Refusals the common pass may meet in all, per distinct entry of its list. A refusal costs 50
 // overlap queries; on a normal level there are hardly any, while a field filled to the
 // brim would otherwise trade each last tiny success for dozens of refusals.
 constexpr int kRefusalsPerEntry = 3;
@@ -117,16 +117,10 @@ void Spawner::Spawn(int level, int totalScore) {
 
 void Spawner::PlaceSome(int n, const GoodsList& list, SpawnZone* zone, Kind kind) {
   if (n < 1 || list.empty() || zone == nullptr) return;
-  FailureTracker failures(list);
-  // A refused placement still counts as one of the n; once the zone has refused every
-  // entry the rest would be refused too, so the pass ends instead of drawing on.
-  for (int i = 0; i < n && !failures.Exhausted() && placements_ < kMaxPlacementsPerFill; ++i) {
-    const std::shared_ptr<const GoodsSo>& d = RandomEntry(list);
-    if (Place(d, *zone, kind)) {
-      failures.Succeeded();
-    } else {
-      failures.Failed(d.get());
-    }
+  // n is already bounded by the budget, so the pass makes all of its n placements; a
+  // refused one simply counts as one of them. Only the open-ended common pass needs a stop.
+  for (int i = 0; i < n && placements_ < kMaxPlacementsPerFill; ++i) {
+    Place(RandomEntry(list), *zone, kind);
   }
 }
 

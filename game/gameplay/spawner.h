@@ -56,7 +56,7 @@ class Spawner : public engine::Behaviour, public ISpawner {
   enum class Kind { kGoods, kMonster };
   /// Places one object of `d` in `zone`; false when the zone had no free spot.
   bool Place(const std::shared_ptr<const GoodsSo>& d, SpawnZone& zone, Kind kind);
-  /// Up to `n` placements of random entries; ends early once the zone refused every entry.
+  /// `n` placements of random entries; a refused one counts as one of the `n`.
   void PlaceSome(int n, const GoodsList& list, SpawnZone* zone, Kind kind);
   void FillCommon();
 

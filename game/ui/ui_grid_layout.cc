@@ -24,12 +24,15 @@ int SaturatingInt(float value) {
 int CeilToInt(float value) { return SaturatingInt(std::ceil(value)); }
 
 // ceil(n / count - 0.001) in single precision; the small bias keeps an exact multiple
-// from rounding up to an extra line. Any child at all needs one line, though: without
-// the floor of 1 a count above 1000 * n would give no lines and a division by zero.
+// from rounding up to an extra line. The size passes record exactly this, so a count far
+// above the number of children sizes the panel for no line at all.
 int LinesFor(int n, int count) {
-  if (n <= 0) return 0;
-  return std::max(1, CeilToInt(static_cast<float>(n) / static_cast<float>(count) - 0.001f));
+  return CeilToInt(static_cast<float>(n) / static_cast<float>(count) - 0.001f);
 }
+
+// The placement divides by its line count, so any child at all needs one line there: a
+// count above 1000 * n would otherwise give no lines and a division by zero.
+int PlacedLinesFor(int n, int count) { return n <= 0 ? 0 : std::max(1, LinesFor(n, count)); }
 
 // Length of `count` cells with gaps between them. No cells take no room (rather than a
 // negative length of one gap).
@@ -111,10 +114,10 @@ void UiGridLayout::SetCellsAlongAxis(int axis) {
   int count_y = 1;
   if (m_Constraint == Constraint::FixedColumnCount) {
     count_x = m_ConstraintCount;
-    count_y = LinesFor(n, m_ConstraintCount);
+    count_y = PlacedLinesFor(n, m_ConstraintCount);
   } else if (RowsFixed()) {
     count_y = m_ConstraintCount;
-    count_x = LinesFor(n, m_ConstraintCount);
+    count_x = PlacedLinesFor(n, m_ConstraintCount);
   } else {
     count_x =
         CellsThatFit(width - static_cast<float>(padding().horizontal()), m_CellSize.x, m_Spacing.x);

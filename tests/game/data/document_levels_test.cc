@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "tests/game/data/document_fixture.h"
 
@@ -44,24 +46,37 @@ TEST_F(LevelsTest, NewGameStartsLevelOneWithItsBudget) {
   EXPECT_EQ(budgets.size(), 700u) << "every budget can come up";
 }
 
+// For each target that came up, the lowest and the highest budget that came with it.
+using BudgetsByTarget = std::map<int, std::pair<int, int>>;
+
+// Budgets worked out by hand: the gap from the old target to the new one (none when the
+// target fell) plus the margin, 800 ... 1999 after Continue and 200 ... 799 after a win.
+struct BudgetCase {
+  int level;
+  int old_target;
+  BudgetsByTarget expected;
+};
+
 TEST_F(LevelsTest, ContinueTargetsAndBudgetsCoverTheirRanges) {
-  for (const int level : {1, 2, 3, 5}) {
-    ReachLevel(level);
+  const BudgetCase cases[] = {
+      {1, 0, {{800, {1600, 2799}}}},
+      {2, 800, {{2000, {2000, 3199}}, {2500, {2500, 3699}}}},
+      // Every level-3 target is below 5000: the budget is the margin alone.
+      {3, 5000, {{3200, {800, 1999}}, {3700, {800, 1999}}, {4200, {800, 1999}}}},
+  };
+  for (const BudgetCase& c : cases) {
+    ReachLevel(c.level);
     document_->SetTotalScore(1234);
-    std::set<int> targets;
-    std::set<int> margins;
+    BudgetsByTarget seen;
     for (int i = 0; i < 20000; ++i) {
-      const int old = document_->TagetScore();
+      document_->SetTagetScore(c.old_target);
       document_->Continue();
-      targets.insert(document_->TagetScore());
-      margins.insert(document_->LevelScore() - std::max(document_->TagetScore() - old, 0));
+      const int budget = document_->LevelScore();
+      const auto it = seen.try_emplace(document_->TagetScore(), budget, budget).first;
+      it->second.first = std::min(it->second.first, budget);
+      it->second.second = std::max(it->second.second, budget);
     }
-    std::set<int> allowed;
-    for (int r = 0; r < level; ++r) allowed.insert(1200 * level - 400 + 500 * r);
-    EXPECT_EQ(targets, allowed) << "level " << level;
-    EXPECT_EQ(*margins.begin(), 800);
-    EXPECT_EQ(*margins.rbegin(), 1999);
-    EXPECT_EQ(margins.size(), 1200u);
+    EXPECT_EQ(seen, c.expected) << "level " << c.level;
     EXPECT_EQ(document_->TotalTime(), 61);
     EXPECT_EQ(document_->TotalScore(), 1234) << "Continue keeps the total in memory";
   }
@@ -84,20 +99,35 @@ TEST_F(LevelsTest, NextLevelTargetsBudgetsAndTime) {
   for (const Case& c : cases) {
     ReachLevel(c.level);
     std::set<int> targets;
-    std::set<int> margins;
     for (int i = 0; i < 20000; ++i) {
-      const int old = document_->TagetScore();
       document_->GoNextLevel();
       targets.insert(document_->TagetScore());
-      margins.insert(document_->LevelScore() - std::max(document_->TagetScore() - old, 0));
     }
     std::set<int> allowed;
     for (int t = c.lowest; t <= c.highest; t += 300) allowed.insert(t);
     EXPECT_EQ(targets, allowed) << "level " << c.level;
-    EXPECT_EQ(*margins.begin(), 200);
-    EXPECT_EQ(*margins.rbegin(), 799);
-    EXPECT_EQ(margins.size(), 600u);
     EXPECT_EQ(document_->TotalTime(), 60);
+  }
+}
+
+TEST_F(LevelsTest, NextLevelBudgetsTheGapToTheNewTargetPlusItsMargin) {
+  const BudgetCase cases[] = {
+      {2, 800, {{1800, {1200, 1799}}, {2100, {1500, 2099}}}},
+      // From 3100 a target of 2800 falls and 3100 stays: the margin alone; 3400 adds 300.
+      {3, 3100, {{2800, {200, 799}}, {3100, {200, 799}}, {3400, {500, 1099}}}},
+  };
+  for (const BudgetCase& c : cases) {
+    ReachLevel(c.level);
+    BudgetsByTarget seen;
+    for (int i = 0; i < 20000; ++i) {
+      document_->SetTagetScore(c.old_target);
+      document_->GoNextLevel();
+      const int budget = document_->LevelScore();
+      const auto it = seen.try_emplace(document_->TagetScore(), budget, budget).first;
+      it->second.first = std::min(it->second.first, budget);
+      it->second.second = std::max(it->second.second, budget);
+    }
+    EXPECT_EQ(seen, c.expected) << "level " << c.level;
   }
 }
 

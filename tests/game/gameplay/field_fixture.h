@@ -20,11 +20,11 @@
 #include "game/data/definitions.h"
 #include "game/gameplay/bomb.h"
 #include "game/gameplay/goods_controller.h"
-#include "game/gameplay/goods_prefab.h"
 #include "game/gameplay/hook.h"
 #include "game/gameplay/layers.h"
 #include "game/gameplay/monster_controller.h"
 #include "game/gameplay/spawn_zone.h"
+#include "game/scenes/goods_prefab.h"
 #include "tests/game/shipped_definitions.h"
 
 namespace game::testing {

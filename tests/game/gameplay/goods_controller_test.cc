@@ -7,6 +7,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "field_fixture.h"
 #include "game/gameplay/goods_state.h"
@@ -87,16 +88,20 @@ TEST_F(GoodsControllerTest, ContactsWithoutAnAttackerAreIgnored) {
 }
 
 TEST_F(GoodsControllerTest, GoodsBlinkOneOrTwoSecondsThenRestTwoToFour) {
+  engine::Random::Seed(7);
   auto* goods = Make(Def("gold_medium", 150, 150), {0, 0, 0});
   auto* animator = goods->gameObject().GetComponent<engine::Animator>();
   Frame();
   EXPECT_EQ(goods->state(), GoodState::RUN_OR_BLINK);
   EXPECT_EQ(animator->GetInteger("State"), GoodState::RUN_OR_BLINK);
   // Phase lengths in frames of 1/60 s; every wait lasts whole seconds plus at most a frame.
+  // Each length that occurs is kept, so a fixed timing (always the same wait) fails too.
+  std::set<long> blink_seconds;
+  std::set<long> rest_seconds;
   int state = goods->state();
   int frames = 0;
   int phases = 0;
-  for (int i = 0; i < 60 * 30; ++i) {
+  for (int i = 0; i < 60 * 120; ++i) {
     Frame();
     ++frames;
     if (goods->state() == state) continue;
@@ -106,13 +111,17 @@ TEST_F(GoodsControllerTest, GoodsBlinkOneOrTwoSecondsThenRestTwoToFour) {
       const float high = state == GoodState::RUN_OR_BLINK ? 2 : 4;
       EXPECT_GE(seconds, low - 0.02f) << "state " << state;
       EXPECT_LE(seconds, high + 0.05f) << "state " << state;
+      (state == GoodState::RUN_OR_BLINK ? blink_seconds : rest_seconds)
+          .insert(std::lround(seconds));
     }
     EXPECT_EQ(animator->GetInteger("State"), goods->state());
     state = goods->state();
     frames = 0;
     ++phases;
   }
-  EXPECT_GE(phases, 6);
+  EXPECT_GE(phases, 30);
+  EXPECT_EQ(blink_seconds, (std::set<long>{1, 2}));
+  EXPECT_EQ(rest_seconds, (std::set<long>{2, 3, 4}));
 }
 
 TEST_F(GoodsControllerTest, DraggedGoodsHangAThirdOfTheirHeightBelowTheClawAndTilt) {

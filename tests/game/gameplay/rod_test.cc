@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/math.h"
 #include "game/gameplay/hook_state.h"
@@ -16,10 +18,8 @@ using testing::ClawRigTest;
 class RodTest : public ClawRigTest {
  protected:
   float Angle() const { return rod_object_->transform().Rotation(); }
-  /// The angle the clock gives for the last physics step.
-  float ClockAngle() const {
-    return static_cast<float>(70 * std::sin(world_->clock().fixed_time * 3));
-  }
+  /// The swing's angle for the clock of the last physics step.
+  float ClockAngle() const { return rod_->SwingAngle(world_->clock().fixed_time); }
 };
 
 TEST_F(RodTest, SwingIsAPureFunctionOfTheGameClock) {
@@ -30,6 +30,36 @@ TEST_F(RodTest, SwingIsAPureFunctionOfTheGameClock) {
   for (int i = 0; i < 40; ++i) {
     Steps(1);
     ASSERT_NEAR(Angle(), ClockAngle(), 1e-3f) << "step " << i;
+  }
+}
+
+TEST_F(RodTest, TheRodSwingsBetweenItsBoundsAndTurnsEveryThirdOfPi) {
+  Build();
+  // Six seconds of physics steps, watched as a player would: how far it leans, where it
+  // turns round and how long a sweep from one side to the other takes.
+  constexpr double kStep = 0.02;
+  float widest = 0;
+  float previous = Angle();
+  int direction = 0;
+  std::vector<double> turns;
+  for (int i = 0; i < 300; ++i) {
+    Steps(1);
+    const float angle = Angle();
+    widest = std::max(widest, std::abs(angle));
+    const int now = angle > previous ? 1 : -1;
+    if (direction != 0 && now != direction) {
+      turns.push_back(world_->clock().fixed_time);
+      EXPECT_GT(std::abs(previous), 69.0f) << "turns round only at its widest";
+    }
+    direction = now;
+    previous = angle;
+  }
+  EXPECT_LE(widest, rod_->AngleRotationMax + 1e-3f);
+  EXPECT_GT(widest, rod_->AngleRotationMax - 1.0f);
+  // 3 radians a second: one sweep lasts pi / 3 s, so six seconds hold five or six turns.
+  ASSERT_GE(turns.size(), 5u);
+  for (size_t i = 1; i < turns.size(); ++i) {
+    EXPECT_NEAR(turns[i] - turns[i - 1], engine::kPi / 3, kStep + 1e-6) << "turn " << i;
   }
 }
 

@@ -172,6 +172,58 @@ TEST_F(SpawnerTest, FailedPlacementsCountInTheFirstPassesAndEndTheCommonOne) {
   }
 }
 
+TEST_F(SpawnerTest, ThePreciousAndMonsterPassesMakeAllTheirPlacementsIntoAFullZone) {
+  // A zone already filled by one object refuses every further placement. A pass that gave up
+  // after its first refusal and one that makes all of its n placements leave the same empty
+  // result on the field, so they are told apart by the draws they consume: n placements,
+  // each an entry draw and the zone's point draws, replayed here on the same full zone.
+  struct Case {
+    const char* name;
+    engine::Vec2 zone_size;
+    std::shared_ptr<const GoodsSo> d;
+    bool monster;
+  };
+  const Case cases[] = {
+      {"precious", {0.9f, 0.9f}, Def("diamond_green", 300, 300), false},
+      {"monster", {1.2f, 0.9f}, Def("mouse_run_0", 100, 100, "Mouse", 1, GoodsType::MOUSE), true},
+  };
+  for (const Case& c : cases) {
+    SpawnZone* zone = MakeZone({-6, 3, 0}, c.zone_size);
+    // The first spawner fills the zone with a single object: its budget buys exactly one.
+    Spawner* filler = MakeSpawner(zone, zone, {c.d});
+    filler->Spawn(1, c.d->ScoreAmount);
+    ASSERT_EQ(Children(zone), 1) << c.name;
+
+    Spawner* spawner = c.monster ? MakeSpawner(zone, PreciousField(), {}, {}, {c.d})
+                                 : MakeSpawner(Field(), zone, {}, {c.d});
+    const int level = c.monster ? spawner->MinLevelSpawnMonster + 1 : 3;
+    engine::Random::Seed(5);
+    spawner->Spawn(level, 9 * c.d->ScoreAmount);
+    const int after_fill = engine::Random::Range(0, 1'000'000);
+    EXPECT_EQ(Children(zone), 1) << c.name;
+
+    engine::Random::Seed(5);
+    int n = 0;
+    if (c.monster) {
+      engine::Random::Range(0, 0);  // the precious pass's value draw, over an empty list
+      engine::Random::Range(c.d->ScoreAmount, c.d->ScoreAmount);
+      n = engine::Random::Range(1, 9);
+    } else {
+      engine::Random::Range(c.d->ScoreAmount, c.d->ScoreAmount);
+      n = 9;
+    }
+    ASSERT_GT(n, 1) << "a single placement cannot tell a stop from a count";
+    const float r =
+        engine::SpriteLibrary::Of(*world_).Get(c.d->Icon)->local_bounds().extents.Length();
+    for (int i = 0; i < n; ++i) {
+      engine::Random::Range(0, 1);
+      ASSERT_EQ(zone->SpawnPoint(r), engine::Vec3(0, 0, 0)) << c.name << " zone not full";
+    }
+    EXPECT_EQ(after_fill, engine::Random::Range(0, 1'000'000)) << c.name << ": " << n;
+    Clear();
+  }
+}
+
 TEST_F(SpawnerTest, AHugeBudgetFillsTheFieldAndStops) {
   // Level 30 runs all three passes into a full field.
   for (int level : {30}) {

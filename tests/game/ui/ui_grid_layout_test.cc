@@ -211,6 +211,19 @@ std::vector<SizeCase> SizeCases() {
                    0,
                    0,
                    100},
+          // 3 children over 5000 rows: ceil(3 / 5000 - 0.001) is 0 columns, so the recorded
+          // width is the padding alone; only the placement needs at least one line.
+          SizeCase{"MoreRowsThanChildren",
+                   {600, 200},
+                   3,
+                   [](UiGridLayout& g) {
+                     g.SetConstraint(C::FixedRowCount);
+                     g.SetConstraintCount(5000);
+                     g.SetPadding({4, 4, 0, 0});
+                   },
+                   8,
+                   8,
+                   5000 * 100},
           // No columns take only the padding, never a negative gap.
           SizeCase{"NoChildren",
                    {600, 200},

@@ -1,4 +1,4 @@
-#include "game/scenes/miner_look.h"
+#include "game/gameplay/miner_look.h"
 
 #include "game/gameplay/player_state.h"
 

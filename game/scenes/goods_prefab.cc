@@ -1,4 +1,4 @@
-#include "game/gameplay/goods_prefab.h"
+#include "game/scenes/goods_prefab.h"
 
 #include <memory>
 #include <string>
