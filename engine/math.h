@@ -60,7 +60,8 @@ struct ZQuaternion {
     const float half = std::remainder(degrees, 360.0f) * kDegToRad * 0.5f;
     return {std::sin(half), std::cos(half)};
   }
-  /// The angle in degrees, in [-180, 180].
+  /// The angle in degrees, 2 atan2(z, w): within (-360, 360], not folded, so a quaternion and
+  /// its negation (the same rotation) may read 360 degrees apart.
   float Degrees() const { return 2 * std::atan2(z, w) * kRadToDeg; }
 
   /// Spherical interpolation from `a` (t = 0) to `b` (t = 1) the shorter way round, at

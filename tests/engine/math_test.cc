@@ -38,7 +38,9 @@ TEST(ZQuaternionTest, SlerpTurnsAtAConstantRateTheShorterWay) {
     const ZQuaternion q =
         ZQuaternion::Slerp(ZQuaternion::FromDegrees(c.from), ZQuaternion::FromDegrees(c.to), c.t);
     EXPECT_NEAR(q.z * q.z + q.w * q.w, 1, 1e-5) << c.from << " -> " << c.to << " at " << c.t;
-    EXPECT_NEAR(q.Degrees(), c.expected, 1e-3) << c.from << " -> " << c.to << " at " << c.t;
+    // The same rotation whichever of its two quaternions the blend lands on.
+    EXPECT_NEAR(std::remainder(q.Degrees() - c.expected, 360.0f), 0, 1e-3)
+        << c.from << " -> " << c.to << " at " << c.t;
   }
 }
 
