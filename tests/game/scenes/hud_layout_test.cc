@@ -21,55 +21,24 @@
 #include "game/core/event_names.h"
 #include "game/scenes/main_scene.h"
 #include "tests/game/gameplay/game_run.h"
+#include "tests/game/scenes/over_level_fixture.h"
 
 namespace game {
 namespace {
 
-const std::filesystem::path kOutputDir = PROSPECTOR_TEST_OUTPUT_DIR;
-
-class HudLayoutTest : public ::testing::Test {
+class HudLayoutTest : public testing::OverLevelFixture {
  protected:
   void SetUp() override {
-    dir_ = testing::FreshDataDir("prospector_hud");
-    std::string error;
-    runner_ = testing::StartGame(dir_, 3, &error);
-    ASSERT_NE(runner_, nullptr) << error;
-    runner_->Frames(3);
-    engine::Scene* main = runner_->world().FindScene(SceneNames::MAIN);
-    ASSERT_NE(main, nullptr);
-    parent_ = main->CreateObject("Hud");
+    StartLevel("prospector_hud", "Hud");
+    ASSERT_NE(parent_, nullptr);
     hud_ = BuildLevelHud(*parent_);
     ASSERT_TRUE(hud_.status_panel && hud_.popup_menu);
     runner_->Frames(1);
   }
-  void TearDown() override {
-    runner_.reset();
-    std::filesystem::remove_all(dir_);
-  }
 
-  SDL_FRect ScreenRect(const char* path) {
-    engine::GameObject* object = parent_->FindChild(path);
-    EXPECT_NE(object, nullptr) << path;
-    return object ? object->GetComponent<engine::RectTransform>()->ScreenRect() : SDL_FRect{};
-  }
-
-  /// Draws the frame into kOutputDir/`name` and reads the picture back.
-  std::shared_ptr<SDL_Surface> Picture(const std::string& name) {
-    const std::filesystem::path path = kOutputDir / name;
-    EXPECT_TRUE(runner_->Screenshot(path)) << path;
-    return engine::LoadPicture(path);
-  }
-  /// Share of the pixels of `area` in `picture` that pass `test`.
-  static float Share(SDL_Surface* picture, SDL_FRect area,
-                     const std::function<bool(SDL_Color)>& test) {
-    return testing::ShareOfPixels(picture, area, test);
-  }
   static bool Red(SDL_Color c) { return c.r > 200 && c.g < 70 && c.b < 70; }
   static bool Parchment(SDL_Color c) { return c.r > 200 && c.g > 170 && c.b > 110; }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::HeadlessRunner> runner_;
-  engine::GameObject* parent_ = nullptr;
   LevelHud hud_;
 };
 

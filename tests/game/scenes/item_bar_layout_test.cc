@@ -25,41 +25,26 @@
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/main_scene.h"
 #include "tests/game/gameplay/game_run.h"
+#include "tests/game/scenes/over_level_fixture.h"
 
 namespace game {
 namespace {
 
-#ifdef PROSPECTOR_TEST_OUTPUT_DIR
-const std::filesystem::path kOutputDir = PROSPECTOR_TEST_OUTPUT_DIR;
-#else
-const std::filesystem::path kOutputDir = std::filesystem::temp_directory_path();
-#endif
-
-class ItemBarLayoutTest : public ::testing::Test {
+class ItemBarLayoutTest : public testing::OverLevelFixture {
  protected:
   void SetUp() override {
-    dir_ = testing::FreshDataDir("prospector_item_bar");
-    std::string error;
-    runner_ = testing::StartGame(dir_, 3, &error);
-    ASSERT_NE(runner_, nullptr) << error;
-    runner_->Frames(3);
-    engine::Scene* main = runner_->world().FindScene(SceneNames::MAIN);
-    ASSERT_NE(main, nullptr);
-    parent_ = main->CreateObject("ItemBar");
+    StartLevel("prospector_item_bar", "ItemBar");
+    ASSERT_NE(parent_, nullptr);
     bar_ = BuildItemBar(*parent_);
     ASSERT_TRUE(bar_);
-    GameEventController::Instance()->GameEvent.AddListener(
+    global_listener_ = GameEventController::Instance()->GameEvent.Subscribe(
         parent_, [this](const GameEventPtr& e) { global_.push_back(e->Name()); });
     auto* hook_area =
         runner_->world().FindObject(MainScenePaths::kHookArea)->GetComponent<HookArea>();
     ASSERT_NE(hook_area, nullptr);
-    hook_area->GameEvent.AddListener(
+    touch_listener_ = hook_area->GameEvent.Subscribe(
         parent_, [this](const GameEventPtr& e) { touches_.push_back(e->Name()); });
     runner_->Frames(1);
-  }
-  void TearDown() override {
-    runner_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   std::shared_ptr<const ItemPickupSo> Definition(ItemPickupType type) {
@@ -76,11 +61,7 @@ class ItemBarLayoutTest : public ::testing::Test {
     runner_->Frames(1);
   }
 
-  SDL_FRect ButtonRect(int index) {
-    engine::GameObject* object = parent_->FindChild(ItemBarPaths::Button(index));
-    EXPECT_NE(object, nullptr) << index;
-    return object ? object->GetComponent<engine::RectTransform>()->ScreenRect() : SDL_FRect{};
-  }
+  SDL_FRect ButtonRect(int index) { return ScreenRect(ItemBarPaths::Button(index)); }
   static engine::Vec2 Centre(SDL_FRect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
   void Tap(engine::Vec2 point) {
     runner_->PointerDown(point);
@@ -94,17 +75,6 @@ class ItemBarLayoutTest : public ::testing::Test {
     return camera->WorldToScreenPoint({0, world_y, 0}).y;
   }
 
-  /// Draws the frame into kOutputDir/`name` and reads the picture back.
-  std::shared_ptr<SDL_Surface> Picture(const std::string& name) {
-    const std::filesystem::path path = kOutputDir / name;
-    EXPECT_TRUE(runner_->Screenshot(path)) << path;
-    return engine::LoadPicture(path);
-  }
-  /// Share of the pixels of `area` in `picture` that pass `test`.
-  static float Share(SDL_Surface* picture, SDL_FRect area,
-                     const std::function<bool(SDL_Color)>& test) {
-    return testing::ShareOfPixels(picture, area, test);
-  }
   /// The round face's orange, not found on the grey bedrock.
   static bool Orange(SDL_Color c) { return c.r > 200 && c.g > 110 && c.g < 200 && c.b < 90; }
   /// Any strongly coloured pixel: the badges are, the bedrock and a greyed button are not.
@@ -115,10 +85,9 @@ class ItemBarLayoutTest : public ::testing::Test {
   /// The ring of the face, outside the badge in its middle.
   static SDL_FRect Ring(SDL_FRect button) { return {button.x + 4, button.y + 4, button.w - 8, 6}; }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::HeadlessRunner> runner_;
-  engine::GameObject* parent_ = nullptr;
   engine::Handle<Inventory> bar_;
+  GameEventSubscription global_listener_;
+  GameEventSubscription touch_listener_;
   std::vector<std::string> global_;
   std::vector<std::string> touches_;
 };
