@@ -69,7 +69,17 @@ void AnchorRight(engine::Button* button, float x) {
   rect->SetAnchoredPosition({x, 0});
 }
 
-/// One row of the shelf: the item's picture, its name and usage, the price, BUY and FREE.
+// The right end of a row, from the edge: BUY with the price just before it, and the FREE
+// button, when offered, before those; a row without it keeps price and BUY in place and
+// leaves the space to the text.
+constexpr float kBuyRight = -26;
+constexpr float kPriceRight = -262;
+constexpr float kPriceWidth = 160;
+constexpr float kFreeRight = -434;
+constexpr float kTextLeft = 172;
+constexpr float kTextWidth = 386;
+
+/// One row of the shelf: the item's picture, its name and usage, FREE, the price and BUY.
 ShopItemDisplay* BuildSlot(UiBuilder& ui, GameObject* shelf, int index) {
   GameObject* slot = ui.Element("Slot" + std::to_string(index), shelf, kTopLeft, {0, 0},
                                 {kShelfSize.x, kSlotHeight});
@@ -82,22 +92,22 @@ ShopItemDisplay* BuildSlot(UiBuilder& ui, GameObject* shelf, int index) {
   picture->SetRaycastTarget(false);
   display->set_pickup_item(offer->AddComponent<ItemPickup>());
 
-  display->set_txt_name(ui.Label("Name", slot, "", kTopLeft, {172, -18}, {520, 44}, 32,
+  display->set_txt_name(ui.Label("Name", slot, "", kTopLeft, {kTextLeft, -18}, {kTextWidth, 44}, 30,
                                  UiColors::Ink(), TextAnchor::kMiddleLeft));
-  engine::Text* usage = ui.Label("Usage", slot, "", kTopLeft, {172, -64}, {500, 66}, 22,
-                                 UiColors::Caption(), TextAnchor::kUpperLeft);
+  engine::Text* usage = ui.Label("Usage", slot, "", kTopLeft, {kTextLeft, -64}, {kTextWidth, 66},
+                                 22, UiColors::Caption(), TextAnchor::kUpperLeft);
   usage->SetWrap(true);
   display->set_txt_usage(usage);
-  display->set_txt_price(
-      ui.Number("Price", slot, kRight, {-486, 2}, {170, 70}, 50, TextAnchor::kMiddleRight));
 
-  engine::Button* buy = ui.Button("Buy", slot, {0, 0}, kBuyIcon, "BUY", true);
-  AnchorRight(buy, -256);
-  display->set_btn_buy(buy);
   engine::Button* free = ui.Button("Free", slot, {0, 0}, kFreeIcon, "FREE", false);
-  AnchorRight(free, -26);
+  AnchorRight(free, kFreeRight);
   display->set_btn_ads(free);
   display->set_txt_free(free->gameObject().FindChild("Label")->GetComponent<engine::Text>());
+  display->set_txt_price(ui.Number("Price", slot, kRight, {kPriceRight, 2}, {kPriceWidth, 70}, 50,
+                                   TextAnchor::kMiddleRight));
+  engine::Button* buy = ui.Button("Buy", slot, {0, 0}, kBuyIcon, "BUY", true);
+  AnchorRight(buy, kBuyRight);
+  display->set_btn_buy(buy);
   return display;
 }
 
