@@ -15,6 +15,7 @@
 #include "game/gameplay/layers.h"
 #include "game/scenes/main_scene.h"
 #include "game/scenes/root_scene.h"
+#include "game/scenes/shop_scene.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void InstallProspector(engine::World& world, const std::filesystem::path& data_d
   auto definitions = std::make_shared<const Definitions>(std::move(*loaded.definitions));
   RegisterRootScene(world, definitions);
   RegisterMainScene(world, definitions);
+  RegisterShopScene(world);
 }
 
 engine::AppDefinition ProspectorApp() {

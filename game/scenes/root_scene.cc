@@ -48,15 +48,6 @@ class StandInSceneLoader : public engine::Behaviour {
   GameEventSubscription on_show_menu_;
 };
 
-/// TEMPORARY: the item shop's place until it exists: prepares the next level and goes on.
-class StandInShop : public engine::Behaviour {
- public:
-  void Start() override {
-    if (Document* document = Document::Instance()) document->GoNextLevel();
-    RequestScene(SceneNames::MAIN);
-  }
-};
-
 }  // namespace
 
 void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> definitions) {
@@ -73,10 +64,6 @@ void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> 
     }
     scene.CreateObject("CustomEvents")->AddComponent<CustomEvents>();
     scene.CreateObject("StandInSceneLoader")->AddComponent<StandInSceneLoader>();
-  });
-  // TEMPORARY: see StandInShop.
-  world.registry().Register(SceneNames::SHOP, [](engine::Scene& scene) {
-    scene.CreateObject("StandInShop")->AddComponent<StandInShop>();
   });
 }
 

@@ -3,6 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
 #include "game/data/item_pickup.h"
 #include "tests/game/data/document_fixture.h"
 
@@ -128,6 +130,24 @@ TEST_F(ItemsTest, ShopOffersRollTheirPriceOnEveryAssignment) {
   EXPECT_EQ(offer->Name(), diamond->Name);
   EXPECT_EQ(offer->Icon(), diamond->Icon);
   EXPECT_EQ(offer->Type(), DIAMOND);
+}
+
+TEST_F(ItemsTest, AnOfferShowsThePictureOfTheItemItSells) {
+  engine::GameObject* object = world_->CreateObject("Offer");
+  auto* image = object->AddComponent<engine::Image>();
+  ItemPickup* offer = object->AddComponent<ItemPickup>();
+  const auto clock = Item(CLOCK);
+  engine::SpriteLibrary::Of(*world_).Add(std::make_shared<engine::Sprite>(
+      clock->Icon, nullptr, SDL_Rect{0, 0, 8, 8}, engine::Vec2{0.5f, 0.5f}, 100.0f));
+  offer->SetCharacter(clock);
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name(), clock->Icon);
+
+  // An item without a picture leaves no stale one behind.
+  ItemPickupSo bare = *clock;
+  bare.Icon.clear();
+  offer->SetCharacter(std::make_shared<const ItemPickupSo>(bare));
+  EXPECT_EQ(image->sprite(), nullptr);
 }
 
 }  // namespace
