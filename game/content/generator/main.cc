@@ -52,6 +52,7 @@ int Run(const std::filesystem::path& out, int jobs) {
   AddItemPictures(pictures);
   AddUiPictures(pictures);
   AddEffectPictures(pictures);
+  AddAdPictures(pictures);
 
   SoundSet sounds;
   AddUiSounds(sounds);
