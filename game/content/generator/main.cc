@@ -51,6 +51,7 @@ int Run(const std::filesystem::path& out, int jobs) {
   AddGoodsPictures(pictures);
   AddItemPictures(pictures);
   AddUiPictures(pictures);
+  AddMenuIconPictures(pictures);
   AddEffectPictures(pictures);
   AddAdPictures(pictures);
 

@@ -56,6 +56,7 @@ void AddItemPictures(PictureSet& set);
 void AddUiPictures(PictureSet& set);
 void AddEffectPictures(PictureSet& set);
 void AddAdPictures(PictureSet& set);
+void AddMenuIconPictures(PictureSet& set);
 
 }  // namespace content
 
