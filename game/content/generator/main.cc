@@ -51,7 +51,9 @@ int Run(const std::filesystem::path& out, int jobs) {
   AddGoodsPictures(pictures);
   AddItemPictures(pictures);
   AddUiPictures(pictures);
+  AddMenuIconPictures(pictures);
   AddEffectPictures(pictures);
+  AddAdPictures(pictures);
 
   SoundSet sounds;
   AddUiSounds(sounds);

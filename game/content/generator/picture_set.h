@@ -55,6 +55,8 @@ void AddGoodsPictures(PictureSet& set);
 void AddItemPictures(PictureSet& set);
 void AddUiPictures(PictureSet& set);
 void AddEffectPictures(PictureSet& set);
+void AddAdPictures(PictureSet& set);
+void AddMenuIconPictures(PictureSet& set);
 
 }  // namespace content
 

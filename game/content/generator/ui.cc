@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/content/generator/cartoon.h"
+#include "game/content/generator/glyphs.h"
 #include "game/content/generator/noise.h"
 #include "game/content/generator/picture_set.h"
 #include "game/content/generator/text.h"
@@ -133,17 +134,6 @@ void DrawRoundButton(Canvas& c, const pal::Tone& tone_in, Look look) {
          Vertical(f.P(0, cy - 34).y, Hex(0xffffff, 0.7f), f.P(0, cy - 10).y, Hex(0xffffff, 0.05f)));
 }
 
-// White symbols with a dark rim, placed on round buttons by the game.
-using Glyph = std::function<Shape(const Frame&)>;
-
-void DrawGlyph(Canvas& c, const Glyph& glyph, Color color = pal::kWhite) {
-  const Frame f = Frame::Fit(c);
-  const Shape s = glyph(f);
-  c.Fill(Translate(Grow(s, f.L(6)), {0, f.L(3)}), Hex(0x000000), 0.25f);
-  c.Fill(Grow(s, f.L(6)), pal::kInk);
-  c.Fill(s, Vertical(s.bounds().y0, color, s.bounds().y1, Shade(color, -0.12f)));
-}
-
 Shape PauseGlyph(const Frame& f) {
   return Union(RoundRect({f.P(26, 0).x, f.P(0, 20).y, f.P(42, 0).x, f.P(0, 80).y}, f.L(4)),
                RoundRect({f.P(58, 0).x, f.P(0, 20).y, f.P(74, 0).x, f.P(0, 80).y}, f.L(4)));
@@ -166,34 +156,6 @@ Shape NextGlyph(const Frame& f) {
   return Union(Grow(Polygon({f.P(22, 26), f.P(50, 50), f.P(22, 74)}), f.L(3)),
                Grow(Polygon({f.P(50, 26), f.P(78, 50), f.P(50, 74)}), f.L(3)));
 }
-Shape NoteGlyph(const Frame& f) {
-  return Union({Ellipse(f.P(34, 72), f.L(12), f.L(9)), Ellipse(f.P(68, 64), f.L(12), f.L(9)),
-                Capsule(f.P(44, 70), f.P(44, 24), f.L(3.5f)),
-                Capsule(f.P(78, 62), f.P(78, 16), f.L(3.5f)),
-                Polygon({f.P(41, 20), f.P(81, 10), f.P(81, 24), f.P(41, 34)})});
-}
-Shape SpeakerGlyph(const Frame& f) {
-  Shape s = Union(RoundRect({f.P(16, 0).x, f.P(0, 38).y, f.P(34, 0).x, f.P(0, 62).y}, f.L(3)),
-                  Grow(Polygon({f.P(30, 38), f.P(52, 20), f.P(52, 80), f.P(30, 62)}), f.L(2)));
-  for (float r : {16.0f, 28.0f}) {
-    Path arc;
-    arc.ArcTo(f.P(54, 50), f.L(r), -0.8f, 0.8f);
-    s = Union(s, arc.Stroke(f.L(3.5f)));
-  }
-  return s;
-}
-Shape VibrateGlyph(const Frame& f) {
-  Shape s = Subtract(RoundRect({f.P(36, 0).x, f.P(0, 16).y, f.P(64, 0).x, f.P(0, 84).y}, f.L(6)),
-                     RoundRect({f.P(41, 0).x, f.P(0, 24).y, f.P(59, 0).x, f.P(0, 70).y}, f.L(2)));
-  for (float side : {-1.0f, 1.0f}) {
-    s = Union(s,
-              Polyline({f.P(50 + side * 22, 30), f.P(50 + side * 28, 40), f.P(50 + side * 22, 50),
-                        f.P(50 + side * 28, 60), f.P(50 + side * 22, 70)},
-                       f.L(2.5f)));
-  }
-  return s;
-}
-
 void DrawSwitch(Canvas& c, const Glyph& glyph, bool on) {
   DrawRoundButton(c, on ? pal::kButtonBlue : pal::kButtonGrey,
                   on ? Look::kNormal : Look::kDisabled);
