@@ -13,6 +13,23 @@
 #include "game/gameplay/goods_state.h"
 
 namespace game {
+namespace {
+
+// How a catch hangs under the claw while it is reeled in.
+/// Degrees of tilt per unit of the rod's quaternion z component (40 sin(theta / 2)).
+constexpr float kTiltPerRodTurn = 40;
+/// Share of the way to the target tilt covered each step: the catch swings after the rod.
+constexpr float kTiltFollow = 0.5f;
+/// The claw's jaws hold the catch a third of its height below its middle.
+constexpr float kHangDepthShare = 1.0f / 3;
+
+// Seconds a resting object waits between its idle and blinking looks, and how long an
+// explosion shows before the object goes.
+constexpr int kBlinkMinSeconds = 1, kBlinkMaxSeconds = 3;
+constexpr int kRestMinSeconds = 2, kRestMaxSeconds = 5;
+constexpr float kExplosionSeconds = 0.15f;
+
+}  // namespace
 
 void GoodsController::Awake() { FindParts(); }
 
@@ -63,12 +80,14 @@ engine::Routine GoodsController::DoAnimation() {
   for (;;) {
     if (state_ == GoodState::IDLE) {
       SetAnimation(GoodState::RUN_OR_BLINK);
-      co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Range(1, 3)));
+      co_await engine::WaitForSeconds(
+          static_cast<float>(engine::Random::Range(kBlinkMinSeconds, kBlinkMaxSeconds)));
     } else if (state_ == GoodState::RUN_OR_BLINK) {
       SetAnimation(GoodState::IDLE);
-      co_await engine::WaitForSeconds(static_cast<float>(engine::Random::Range(2, 5)));
+      co_await engine::WaitForSeconds(
+          static_cast<float>(engine::Random::Range(kRestMinSeconds, kRestMaxSeconds)));
     } else {
-      co_await engine::WaitForSeconds(0.15f);
+      co_await engine::WaitForSeconds(kExplosionSeconds);
       world().Destroy(&gameObject());
       co_return;
     }
@@ -91,13 +110,13 @@ void GoodsController::DragAway(engine::Transform& target) {
       engine::ZQuaternion::FromDegrees(rod != nullptr ? rod->Rotation() : 0.0f);
   // The Euler angles are the quaternion's own components (x and y are 0 in the plane), so
   // the victim tilts by 40 sin(theta / 2): about a third of the rod's angle.
-  const engine::ZQuaternion r = engine::ZQuaternion::FromDegrees(40 * q.z);
+  const engine::ZQuaternion r = engine::ZQuaternion::FromDegrees(kTiltPerRodTurn * q.z);
   const engine::ZQuaternion now = engine::ZQuaternion::FromDegrees(transform().Rotation());
-  transform().SetRotation(engine::ZQuaternion::Slerp(now, r, 0.5f).Degrees());
+  transform().SetRotation(engine::ZQuaternion::Slerp(now, r, kTiltFollow).Degrees());
 
   const float height = collider_ ? collider_->bounds().size().y : 0.0f;
   const engine::Vec3 claw = target.Position();
-  transform().SetPosition({claw.x, claw.y - height / 3, transform().Position().z});
+  transform().SetPosition({claw.x, claw.y - height * kHangDepthShare, transform().Position().z});
 }
 
 void GoodsController::Death(IAttacker& attacker) {
