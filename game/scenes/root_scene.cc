@@ -9,6 +9,7 @@
 #include "game/core/game_event_args.h"
 #include "game/core/game_event_controller.h"
 #include "game/data/document.h"
+#include "game/scenes/menu_layout.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/sound_manager.h"
 
@@ -20,32 +21,6 @@ void RequestScene(const char* name) {
     controller->NotifyEvent(std::make_shared<LoadSceneEventArgs>(name, false));
   }
 }
-
-/// TEMPORARY: plays the part of the start-up panel and the main menu until they exist. At
-/// start it loads the saved data and starts a game (a new one on the first run, else the
-/// saved level); when a level sends the player "to the menu" it continues at the saved level,
-/// which is the next one after a win and the same one after a loss. Its Start runs after the
-/// game manager's, which is then listening. Remove it with its object when the menus arrive.
-class StandInSceneLoader : public engine::Behaviour {
- public:
-  void Start() override {
-    Document* document = Document::Instance();
-    GameEventController* controller = GameEventController::Instance();
-    if (document == nullptr || controller == nullptr) return;
-    document->Init();
-    if (document->IsFirstTime()) {
-      document->NewGame();
-    } else {
-      document->Continue();
-    }
-    controller->GameEvent.AddListener(this, [](const GameEventPtr& event) {
-      if (event->Name() != EventNames::SHOW_MENU) return;
-      if (Document* doc = Document::Instance()) doc->Continue();
-      RequestScene(SceneNames::MAIN);
-    });
-    RequestScene(SceneNames::MAIN);
-  }
-};
 
 /// TEMPORARY: the item shop's place until it exists: prepares the next level and goes on.
 class StandInShop : public engine::Behaviour {
@@ -71,7 +46,7 @@ void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> 
       game_manager->SetButtonClickClip(audio->library().Find("button_click"));
     }
     scene.CreateObject("CustomEvents")->AddComponent<CustomEvents>();
-    scene.CreateObject("StandInSceneLoader")->AddComponent<StandInSceneLoader>();
+    BuildMenus(scene);
   });
   // TEMPORARY: see StandInShop.
   world.registry().Register(SceneNames::SHOP, [](engine::Scene& scene) {
