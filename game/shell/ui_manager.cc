@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/log.h"
+#include "game/ads/video_ad_manager.h"
 #include "game/core/event_names.h"
 #include "game/data/document.h"
 #include "game/shell/game_state.h"
@@ -102,6 +103,9 @@ void UiManager::ShowMainMenu() {
   if (SoundManager* sound = Singleton<SoundManager>::Instance()) {
     sound->PlayBackground(background_audio_clip_);
   }
+  // The root scene stands a video-ad manager beside the menus; a run without one (a test's
+  // root scene) shows the menu all the same instead of crashing.
+  if (VideoAdManager* ads = VideoAdManager::Instance()) ads->GetReference();
 }
 
 void UiManager::StartGame(bool is_new) {
