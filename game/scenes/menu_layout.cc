@@ -117,7 +117,7 @@ SettingPanel* BuildSettingPanel(UiBuilder& ui, GameObject* menu) {
   // Full screen, so its shade covers the menu as the card slides up from below the screen.
   GameObject* holder = ui.Element("SettingPanel", menu, UiAnchor::kCentre, {0, -720}, {1280, 720});
   ui.Shade(holder, 0.45f);
-  GameObject* card = ui.Card(holder, {640, 470}, "SETTINGS");
+  GameObject* card = ui.Card(holder, {640, 500}, "SETTINGS");
   holder->AddComponent<engine::Animator>();
   auto* panel = holder->AddComponent<SettingPanel>();
   panel->set_slide_positions({0, 0}, {0, -720});
@@ -129,7 +129,7 @@ SettingPanel* BuildSettingPanel(UiBuilder& ui, GameObject* menu) {
       SwitchButton(ui, "Vibration", card, UiAnchor::kTopLeft, {110, -222}, "switch_vibration_on");
   Caption(ui, "VibrationCaption", card, "VIBRATION", UiAnchor::kTopLeft, {270, -254}, {300, 64});
   vibration->onClick().AddListener([panel] { panel->onclickvibrationbtn(); });
-  engine::Button* close = MenuButton(ui, "Close", card, UiAnchor::kBottom, {0, 46}, {300, 90},
+  engine::Button* close = MenuButton(ui, "Close", card, UiAnchor::kBottom, {0, 60}, {300, 90},
                                      "icon_close", "CLOSE", false);
 
   panel->set_btn_music(music);
@@ -155,6 +155,7 @@ MainMenu* BuildMainMenu(UiBuilder& ui, engine::Scene& scene) {
   grid->SetSpacing({0, kMenuButtonGap});
   grid->SetConstraint(UiGridLayout::Constraint::FixedColumnCount);
   grid->SetConstraintCount(1);
+  grid->FlexibleSize = false;  // buttons keep their height; a hidden one leaves no gap
 
   auto* main_menu = menu->AddComponent<MainMenu>();
   main_menu->ContineButton = MenuButton(ui, "ContineButton", column, UiAnchor::kTop, {},
