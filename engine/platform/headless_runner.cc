@@ -20,7 +20,10 @@ HeadlessRunner::~HeadlessRunner() {
 }
 
 void HeadlessRunner::Frames(int count) {
-  for (int i = 0; i < count; ++i) world_->Frame(kFrameTime);
+  for (int i = 0; i < count && !world_->quit_requested(); ++i) world_->Frame(kFrameTime);
+  // As in a window: a game that asked to quit is told it quits (so it saves) and runs no
+  // further frame.
+  if (world_->quit_requested()) world_->NotifyApplicationQuit();
 }
 
 void HeadlessRunner::PointerDown(Vec2 position) {

@@ -9,46 +9,12 @@
 #include "game/core/game_event_args.h"
 #include "game/core/game_event_controller.h"
 #include "game/data/document.h"
+#include "game/scenes/ad_managers.h"
+#include "game/scenes/menu_layout.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/sound_manager.h"
 
 namespace game {
-namespace {
-
-void RequestScene(const char* name) {
-  RaiseGlobalEvent(std::make_shared<LoadSceneEventArgs>(name, false));
-}
-
-/// TEMPORARY: plays the part of the start-up panel and the main menu until they exist. At
-/// start it loads the saved data and starts a game (a new one on the first run, else the
-/// saved level); when a level sends the player "to the menu" it continues at the saved level,
-/// which is the next one after a win and the same one after a loss. Its Start runs after the
-/// game manager's, which is then listening. Remove it with its object when the menus arrive.
-class StandInSceneLoader : public engine::Behaviour {
- public:
-  void Start() override {
-    Document* document = Document::Instance();
-    GameEventController* controller = GameEventController::Instance();
-    if (document == nullptr || controller == nullptr) return;
-    document->Init();
-    if (document->IsFirstTime()) {
-      document->NewGame();
-    } else {
-      document->Continue();
-    }
-    on_show_menu_ = controller->GameEvent.Subscribe(this, [](const GameEventPtr& event) {
-      if (event->Name() != EventNames::SHOW_MENU) return;
-      if (Document* doc = Document::Instance()) doc->Continue();
-      RequestScene(SceneNames::MAIN);
-    });
-    RequestScene(SceneNames::MAIN);
-  }
-
- private:
-  GameEventSubscription on_show_menu_;
-};
-
-}  // namespace
 
 void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> definitions) {
   world.registry().Register("Root", [definitions](engine::Scene& scene) {
@@ -63,7 +29,8 @@ void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> 
       game_manager->SetButtonClickClip(audio->library().Find("button_click"));
     }
     scene.CreateObject("CustomEvents")->AddComponent<CustomEvents>();
-    scene.CreateObject("StandInSceneLoader")->AddComponent<StandInSceneLoader>();
+    AddAdManagers(scene, definitions->ads);
+    BuildMenus(scene);
   });
 }
 

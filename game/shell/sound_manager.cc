@@ -27,9 +27,9 @@ bool SoundManager::MusicEnabled() const {
 void SoundManager::PlayBackground(std::shared_ptr<engine::AudioClip> clip) {
   engine::AudioSource* player = background_player_.Get();
   if (player == nullptr) return;
-  // Stopped even when merely paused: a new tune starts from its beginning, never from where a
-  // paused one of the same clip was left.
-  player->Stop();
+  // Only a playing tune is stopped. A tune paused because music was switched off stays paused
+  // (a different clip still replaces it), so switching music on again resumes it where it stopped.
+  if (player->isPlaying()) player->Stop();
   player->set_clip(std::move(clip));
   player->set_loop(true);
   player->set_volume(kBackgroundVolume);

@@ -21,7 +21,8 @@ class SoundManager : public Singleton<SoundManager> {
  public:
   // --- Background music ---------------------------------------------------------------------
   /// Restarts the music player on `clip`, looping at volume 0.5; it sounds only while the
-  /// music setting is on, otherwise the clip stays loaded and silent.
+  /// music setting is on, otherwise the clip stays loaded and silent. A paused tune of the same
+  /// clip stays paused with music off, to be resumed where it stopped.
   void PlayBackground(std::shared_ptr<engine::AudioClip> clip);
   void PauseBackground();
   /// Un-pauses the music, or starts a clip that was loaded but never started.

@@ -176,6 +176,22 @@ TEST_F(AutoplayTest, ValuesPersistAcrossRunsInTheSameDataFolder) {
   EXPECT_EQ(lines.back()["dump"]["prefs"]["presses"], 2);
 }
 
+TEST_F(AutoplayTest, PrefCommandsWriteTheStoreBeforeAndDuringARun) {
+  int status = -1;
+  // The test game's root counts presses in "presses", read when the button is pressed.
+  const auto lines =
+      Run("pref int presses 41\npref text Coins not a number\npref delete nothing\n"
+          "press Menu/Go\npref text name Big Claw\npref delete Coins\ndump\npref int\n",
+          &status);
+  EXPECT_EQ(status, 1);
+  const json& prefs = lines[lines.size() - 2]["dump"]["prefs"];
+  EXPECT_EQ(prefs["presses"], 42);
+  EXPECT_EQ(prefs["name"], "Big Claw");
+  EXPECT_FALSE(prefs.contains("Coins"));
+  EXPECT_EQ(Values(lines, "error").back(),
+            "line 8: usage: pref int KEY N | pref text KEY TEXT | pref delete KEY");
+}
+
 #ifdef AUTOPLAY_PATH
 std::string RunProcess(const std::string& command) {
   std::array<char, 4096> buffer;

@@ -1,11 +1,14 @@
 #include "tools/autoplay/autoplay.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/analytics/analytics_service.h"
 #include "engine/device.h"
 #include "engine/log.h"
 #include "engine/platform/headless_runner.h"
+#include "engine/prefs.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/pressable.h"
 #include "tools/autoplay/dump.h"
 
@@ -13,6 +16,19 @@ namespace autoplay {
 namespace {
 
 using nlohmann::ordered_json;
+
+// Writes one pref command through the given setters (the running game's store, or the store
+// file before the game starts).
+template <typename SetInt, typename SetText, typename Delete>
+void WritePref(const Command& c, SetInt set_int, SetText set_text, Delete erase) {
+  if (c.pref == "int") {
+    set_int(c.text, c.count);
+  } else if (c.pref == "text") {
+    set_text(c.text, c.value);
+  } else {
+    erase(c.text);
+  }
+}
 
 class Session {
  public:
@@ -74,6 +90,14 @@ class Session {
       case Kind::kDump:
         Emit("dump", DumpWorld(runner_.world()));
         break;
+      case Kind::kPref:
+        WritePref(
+            c, [](const std::string& key, int value) { engine::Prefs::SetInt(key, value); },
+            [](const std::string& key, const std::string& value) {
+              engine::Prefs::SetString(key, value);
+            },
+            [](const std::string& key) { engine::Prefs::DeleteKey(key); });
+        break;
       case Kind::kScreenshot:
         if (runner_.Screenshot(c.text)) {
           Emit("screenshot", c.text);
@@ -118,6 +142,20 @@ int RunScript(const engine::AppDefinition& app, const std::vector<Command>& scri
     line["log"] = {{"level", engine::LogLevelName(level)}, {"text", text}};
     out << line.dump() << '\n';
   });
+  // Pref commands at the head of the script are written before the game starts, so the game
+  // reads them as a store it saved itself.
+  size_t first = 0;
+  if (!options.data_dir.empty()) {
+    std::optional<engine::PreferenceStore> store;
+    for (; first < script.size() && script[first].kind == Command::Kind::kPref; ++first) {
+      if (!store) store.emplace(options.data_dir);
+      WritePref(
+          script[first], [&](const std::string& key, int value) { store->SetInt(key, value); },
+          [&](const std::string& key, const std::string& value) { store->SetString(key, value); },
+          [&](const std::string& key) { store->DeleteKey(key); });
+    }
+    if (store) store->Flush();
+  }
   std::string error;
   engine::World::Options world_options;
   world_options.seed = options.seed;
@@ -137,8 +175,8 @@ int RunScript(const engine::AppDefinition& app, const std::vector<Command>& scri
         s->Emit("analytics", {{"event", event.name}, {"parameters", event.parameters}});
       });
     }
-    for (const Command& command : script) {
-      if (!session->Run(command)) break;
+    for (size_t i = first; i < script.size(); ++i) {
+      if (!session->Run(script[i])) break;
     }
     status = session->failed() ? 1 : 0;
     session.reset();

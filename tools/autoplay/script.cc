@@ -72,6 +72,18 @@ std::optional<Command> ParseLine(const std::string& line, int number, std::strin
   } else if (verb == "screenshot") {
     c.kind = Command::Kind::kScreenshot;
     if (!ReadArgs(words, c.text)) return fail("usage: screenshot FILE");
+  } else if (verb == "pref") {
+    c.kind = Command::Kind::kPref;
+    const char* usage = "usage: pref int KEY N | pref text KEY TEXT | pref delete KEY";
+    if (!(words >> c.pref >> c.text)) return fail(usage);
+    if (c.pref == "int") {
+      if (!ReadArgs(words, c.count)) return fail(usage);
+    } else if (c.pref == "text") {
+      // The text is the rest of the line, blanks included.
+      std::getline(words >> std::ws, c.value);
+    } else if (c.pref != "delete" || !ReadArgs(words)) {
+      return fail(usage);
+    }
   } else {
     return fail("unknown command '" + verb + "'");
   }

@@ -21,6 +21,7 @@ struct Command {
     kNet,         // net on|off
     kDump,        // dump
     kScreenshot,  // screenshot FILE
+    kPref,        // pref int KEY N | pref text KEY TEXT | pref delete KEY
     kInvalid,     // a line that is not a command; `text` says why
   };
   Kind kind = Kind::kDump;
@@ -29,7 +30,9 @@ struct Command {
   double seconds = 0;  // wait
   float x = 0, y = 0;  // tap
   bool on = false;     // net
-  std::string text;    // press path, screenshot file, error message
+  std::string text;    // press path, screenshot file, error message, pref key
+  std::string pref;    // pref: "int", "text" or "delete"
+  std::string value;   // pref text
 };
 
 /// Reads a script: one command per line; blank lines and text after '#' are ignored. A bad

@@ -10,7 +10,9 @@
 
 #include "engine/platform/headless_runner.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "game/app/app.h"
+#include "game/scenes/menu_layout.h"
 
 namespace game::testing {
 
@@ -25,14 +27,25 @@ inline std::filesystem::path FreshDataDir(const std::string& prefix) {
 }
 
 /// The whole game headless, as the autoplay tool runs it; nullptr (with `error`) when SDL
-/// cannot start.
+/// cannot start. With `new_game`, start-up runs and New game is pressed in the main menu, so
+/// the level is asked for when this returns.
 inline std::unique_ptr<engine::HeadlessRunner> StartGame(const std::filesystem::path& data_dir,
-                                                         std::uint64_t seed, std::string* error) {
+                                                         std::uint64_t seed, std::string* error,
+                                                         bool new_game = true) {
   engine::World::Options options;
   options.seed = seed;
   options.data_dir = data_dir;
   options.content_dir = FindContentDir();
-  return engine::HeadlessRunner::Create(ProspectorApp(), options, error);
+  auto runner = engine::HeadlessRunner::Create(ProspectorApp(), options, error);
+  if (runner == nullptr || !new_game) return runner;
+  engine::GameObject* button = runner->world().FindObject(MenuPaths::kNewGameButton);
+  for (int i = 0; i < 120 && button != nullptr && !button->activeInHierarchy(); ++i) {
+    runner->Frames(1);
+  }
+  if (button != nullptr && button->activeInHierarchy()) {
+    button->GetComponent<engine::Button>()->Press();
+  }
+  return runner;
 }
 
 /// Share of the pixels of `area` (logical pixels) in `picture` that pass `test`. The picture

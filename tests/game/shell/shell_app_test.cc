@@ -7,16 +7,18 @@
 
 #include "engine/platform/headless_runner.h"
 #include "engine/time.h"
+#include "engine/ui/button.h"
 #include "engine/world.h"
 #include "game/app/app.h"
 #include "game/core/event_names.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/menu_layout.h"
 #include "game/shell/game_manager.h"
 
 namespace game {
 namespace {
 
-// The whole game headless: the root scene asks for "Main" at start and the game manager
+// The whole game headless: New game in the main menu asks for "Main" and the game manager
 // loads it; the back key pauses and resumes the field.
 TEST(ShellAppTest, TheGameRunsMainAndTheBackKeyFreezesAndThawsTheField) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
@@ -30,6 +32,10 @@ TEST(ShellAppTest, TheGameRunsMainAndTheBackKeyFreezesAndThawsTheField) {
   std::string error;
   auto runner = engine::HeadlessRunner::Create(ProspectorApp(), options, &error);
   ASSERT_NE(runner, nullptr) << error;
+  runner->Frames(30);  // start-up, then the main menu
+  engine::GameObject* new_game = runner->world().FindObject(MenuPaths::kNewGameButton);
+  ASSERT_TRUE(new_game != nullptr && new_game->activeInHierarchy());
+  new_game->GetComponent<engine::Button>()->Press();
   runner->Frames(3);
 
   GameManager* manager = GameManager::Instance();

@@ -84,6 +84,25 @@ TEST_F(SoundManagerTest, PauseAndResumeBackgroundKeepThePosition) {
   EXPECT_FALSE(music->isPlaying());
 }
 
+// Music switched off pauses the tune; showing the menu again (which plays its tune) with music
+// still off must not lose the place, so switching music on resumes it where it stopped.
+TEST_F(SoundManagerTest, PlayBackgroundKeepsAPausedTuneWhileMusicIsOff) {
+  sound()->PlayBackground(menu_);
+  AudioSource* music = sound()->background_player();
+  Frames(30);
+  document()->SetMusicEnable(false);
+  sound()->PauseBackground();
+  const float at = music->time();
+  ASSERT_GT(at, 0.4f);
+  sound()->PlayBackground(menu_);
+  EXPECT_FALSE(music->isPlaying());
+  Frames(10);
+  document()->SetMusicEnable(true);
+  sound()->ResumeBackground();
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FLOAT_EQ(music->time(), at);
+}
+
 TEST_F(SoundManagerTest, RepeatClipEveryFrameIsOnePlayerAndOneContinuousSound) {
   constexpr int kFrames = 30;
   for (int i = 0; i < kFrames; ++i) {
