@@ -170,7 +170,22 @@ PlayerLostPanel* BuildLost(UiBuilder& ui, GameObject* complete) {
   return panel;
 }
 
-PopupMenu* BuildPopupMenu(UiBuilder& ui, engine::Scene& scene, GameObject& parent) {
+/// The bonus row both versions of the card share, between the score and the buttons: the
+/// score above is the total before the time bonus, this row the bonus and the total with it.
+void BuildBonusRow(UiBuilder& ui, GameObject* complete, LevelHud& hud) {
+  GameObject* row = ui.Element("Bonus", complete, kCentre, {0, -78}, {520, 44});
+  ui.Label("TimeCaption", row, "TIME BONUS", kLeft, {0, 0}, {150, 40}, 22, kCaption,
+           TextAnchor::kMiddleLeft);
+  hud.time_score = ui.Number("TimeScore", row, kLeft, {150, 0}, {100, 40}, 30,
+                             TextAnchor::kMiddleLeft);
+  ui.Label("TotalCaption", row, "TOTAL", kRight, {-150, 0}, {100, 40}, 22, kCaption,
+           TextAnchor::kMiddleRight);
+  hud.total_score = ui.Number("TotalScore", row, kRight, {0, 0}, {140, 40}, 30,
+                              TextAnchor::kMiddleRight);
+}
+
+PopupMenu* BuildPopupMenu(UiBuilder& ui, engine::Scene& scene, GameObject& parent,
+                          LevelHud& hud) {
   GameObject* popup = scene.CreateObject(HudPaths::kPopupMenu, &parent);
   popup->SetActive(false);
   popup->AddComponent<engine::Canvas>();
@@ -183,6 +198,7 @@ PopupMenu* BuildPopupMenu(UiBuilder& ui, engine::Scene& scene, GameObject& paren
   ui.Shade(complete, 0.55f);
   complete_panel->set_win_panel(BuildWin(ui, complete));
   complete_panel->set_lost_panel(BuildLost(ui, complete));
+  BuildBonusRow(ui, complete, hud);
   menu->set_level_complete_panel(complete_panel);
   return menu;
 }
@@ -196,7 +212,7 @@ LevelHud BuildLevelHud(engine::GameObject& parent) {
   UiBuilder ui(scene);
   LevelHud hud;
   hud.status_panel = BuildStatusPanel(ui, scene, parent);
-  hud.popup_menu = BuildPopupMenu(ui, scene, parent);
+  hud.popup_menu = BuildPopupMenu(ui, scene, parent, hud);
   return hud;
 }
 
