@@ -176,16 +176,15 @@ void BuildBonusRow(UiBuilder& ui, GameObject* complete, LevelHud& hud) {
   GameObject* row = ui.Element("Bonus", complete, kCentre, {0, -78}, {520, 44});
   ui.Label("TimeCaption", row, "TIME BONUS", kLeft, {0, 0}, {150, 40}, 22, kCaption,
            TextAnchor::kMiddleLeft);
-  hud.time_score = ui.Number("TimeScore", row, kLeft, {150, 0}, {100, 40}, 30,
-                             TextAnchor::kMiddleLeft);
+  hud.time_score =
+      ui.Number("TimeScore", row, kLeft, {150, 0}, {100, 40}, 30, TextAnchor::kMiddleLeft);
   ui.Label("TotalCaption", row, "TOTAL", kRight, {-150, 0}, {100, 40}, 22, kCaption,
            TextAnchor::kMiddleRight);
-  hud.total_score = ui.Number("TotalScore", row, kRight, {0, 0}, {140, 40}, 30,
-                              TextAnchor::kMiddleRight);
+  hud.total_score =
+      ui.Number("TotalScore", row, kRight, {0, 0}, {140, 40}, 30, TextAnchor::kMiddleRight);
 }
 
-PopupMenu* BuildPopupMenu(UiBuilder& ui, engine::Scene& scene, GameObject& parent,
-                          LevelHud& hud) {
+PopupMenu* BuildPopupMenu(UiBuilder& ui, engine::Scene& scene, GameObject& parent, LevelHud& hud) {
   GameObject* popup = scene.CreateObject(HudPaths::kPopupMenu, &parent);
   popup->SetActive(false);
   popup->AddComponent<engine::Canvas>();

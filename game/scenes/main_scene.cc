@@ -31,8 +31,8 @@
 #include "game/gameplay/waypoint.h"
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/item_bar_layout.h"
-#include "game/scenes/miner_look.h"
 #include "game/scenes/level_overlay.h"
+#include "game/scenes/miner_look.h"
 
 namespace game {
 namespace {
