@@ -24,6 +24,7 @@
 #include "game/gameplay/rod.h"
 #include "game/gameplay/spawner.h"
 #include "game/scenes/hud_layout.h"
+#include "game/scenes/item_bar_layout.h"
 #include "game/scenes/level_overlay.h"
 #include "game/scenes/main_scene.h"
 #include "game/shell/sound_manager.h"
@@ -243,6 +244,24 @@ TEST_F(GameControllerTest, PausingStopsTheCountdownAndSavesBothRecords) {
   runner_->BackKeyUp();
   runner_->Frames(10);
   EXPECT_LT(document_->timer().Counter(), counter);
+}
+
+TEST_F(GameControllerTest, APowerGiftSpeedsUpTheClawAndABombGiftIsSavedAndShownAtOnce) {
+  document_->SetGift(GIFT_TYPE::POWER);
+  Pull(10);
+  EXPECT_EQ(claw_->Speed(), Document::HOOK_SPEED_WITH_POWER);
+
+  document_->SetGift(GIFT_TYPE::BOOM_FLY);
+  Pull(10);
+  const BoughtItem* bombs = document_->FindHeld(ItemPickupType::BOMB);
+  ASSERT_NE(bombs, nullptr);
+  EXPECT_EQ(bombs->Count(), 1);
+  EXPECT_NE(engine::Prefs::GetString(PrefKeys::kOperationSettings).find("\"BombCount\":1"),
+            std::string::npos);
+  runner_->Frames(1);
+  engine::GameObject* button = world().FindObject("ItemBar/" + ItemBarPaths::Button(0));
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->activeInHierarchy());
 }
 
 }  // namespace
