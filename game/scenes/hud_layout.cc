@@ -126,7 +126,8 @@ LevelTargetPanel* BuildLevelTarget(UiBuilder& ui, GameObject* popup) {
   return panel;
 }
 
-constexpr Vec2 kResultCardSize{580, 440};
+// Tall enough for the bonus row between the score and the buttons.
+constexpr Vec2 kResultCardSize{580, 500};
 // The two buttons sit side by side at the bottom of the parchment, the way on at the right.
 constexpr Vec2 kBackButton{-116, 70};
 constexpr Vec2 kOnButton{116, 70};
@@ -173,15 +174,15 @@ PlayerLostPanel* BuildLost(UiBuilder& ui, GameObject* complete) {
 /// The bonus row both versions of the card share, between the score and the buttons: the
 /// score above is the total before the time bonus, this row the bonus and the total with it.
 void BuildBonusRow(UiBuilder& ui, GameObject* complete, LevelHud& hud) {
-  GameObject* row = ui.Element("Bonus", complete, kCentre, {0, -78}, {520, 44});
-  ui.Label("TimeCaption", row, "TIME BONUS", kLeft, {0, 0}, {150, 40}, 22, kCaption,
+  GameObject* row = ui.Element("Bonus", complete, kCentre, {0, -66}, {420, 40});
+  ui.Label("TimeCaption", row, "TIME BONUS", kLeft, {0, 0}, {130, 40}, 20, kCaption,
            TextAnchor::kMiddleLeft);
   hud.time_score =
-      ui.Number("TimeScore", row, kLeft, {150, 0}, {100, 40}, 30, TextAnchor::kMiddleLeft);
-  ui.Label("TotalCaption", row, "TOTAL", kRight, {-150, 0}, {100, 40}, 22, kCaption,
+      ui.Number("TimeScore", row, kLeft, {134, 0}, {80, 40}, 28, TextAnchor::kMiddleLeft);
+  ui.Label("TotalCaption", row, "TOTAL", kRight, {-116, 0}, {80, 40}, 20, kCaption,
            TextAnchor::kMiddleRight);
   hud.total_score =
-      ui.Number("TotalScore", row, kRight, {0, 0}, {140, 40}, 30, TextAnchor::kMiddleRight);
+      ui.Number("TotalScore", row, kRight, {0, 0}, {110, 40}, 28, TextAnchor::kMiddleRight);
 }
 
 PopupMenu* BuildPopupMenu(UiBuilder& ui, engine::Scene& scene, GameObject& parent, LevelHud& hud) {

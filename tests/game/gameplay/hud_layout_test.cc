@@ -34,7 +34,8 @@ class HudLayoutTest : public ::testing::Test {
     std::string error;
     runner_ = testing::StartGame(dir_, 3, &error);
     ASSERT_NE(runner_, nullptr) << error;
-    runner_->Frames(3);
+    // Past the level-target card, which covers the field for the level's first second.
+    runner_->Frames(70);
     engine::Scene* main = runner_->world().FindScene(SceneNames::MAIN);
     ASSERT_NE(main, nullptr);
     parent_ = main->CreateObject("Hud");
