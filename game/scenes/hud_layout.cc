@@ -175,10 +175,10 @@ PlayerLostPanel* BuildLost(UiBuilder& ui, GameObject* complete) {
 /// score above is the total before the time bonus, this row the bonus and the total with it.
 void BuildBonusRow(UiBuilder& ui, GameObject* complete, LevelHud& hud) {
   GameObject* row = ui.Element("Bonus", complete, kCentre, {0, -66}, {420, 40});
-  ui.Label("TimeCaption", row, "TIME BONUS", kLeft, {0, 0}, {130, 40}, 20, kCaption,
+  ui.Label("TimeCaption", row, "TIME BONUS", kLeft, {0, 0}, {140, 40}, 19, kCaption,
            TextAnchor::kMiddleLeft);
   hud.time_score =
-      ui.Number("TimeScore", row, kLeft, {134, 0}, {80, 40}, 28, TextAnchor::kMiddleLeft);
+      ui.Number("TimeScore", row, kLeft, {146, 0}, {80, 40}, 28, TextAnchor::kMiddleLeft);
   ui.Label("TotalCaption", row, "TOTAL", kRight, {-116, 0}, {80, 40}, 20, kCaption,
            TextAnchor::kMiddleRight);
   hud.total_score =
