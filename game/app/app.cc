@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/ads/ad_sdk.h"
+#include "engine/ads/video_ad_service.h"
 #include "engine/analytics/analytics_service.h"
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
@@ -16,6 +18,19 @@
 #include "game/scenes/root_scene.h"
 
 namespace game {
+namespace {
+
+// What the local ad services show, from the ad settings.
+engine::AdCreatives HouseAds(const AdSettings& settings) {
+  engine::AdCreatives creatives;
+  creatives.interstitial_pictures = settings.interstitialPictures;
+  creatives.banner_picture = settings.bannerPicture;
+  creatives.video_animation = settings.videoAnimation;
+  creatives.video_seconds = settings.videoSeconds;
+  return creatives;
+}
+
+}  // namespace
 
 void InstallProspector(engine::World& world, const std::filesystem::path& data_dir) {
   world.AddSystem<engine::PhysicsSystem>();
@@ -30,6 +45,9 @@ void InstallProspector(engine::World& world, const std::filesystem::path& data_d
     return;
   }
   auto definitions = std::make_shared<const Definitions>(std::move(*loaded.definitions));
+  const engine::AdCreatives house_ads = HouseAds(definitions->ads);
+  world.AddSystem<engine::AdSdk>(world, house_ads);
+  world.AddSystem<engine::VideoAdService>(world, house_ads);
   RegisterRootScene(world, definitions);
   RegisterMainScene(world, definitions);
 }

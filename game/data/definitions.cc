@@ -169,6 +169,34 @@ void ReadItems(const json& root, Definitions& out) {
   }
 }
 
+void ReadAds(const json& root, Definitions& out) {
+  const Fields file(root, "");
+  AdSettings& ads = out.ads;
+  const Fields sdk(file.Member("ad_sdk"), "ad_sdk");
+  ads.AppID = sdk.String("AppID", false);
+  ads.bannerID = sdk.String("bannerID", false);
+  ads.bannerPosition = sdk.String("bannerPosition", false);
+  ads.showBannerOnStart = sdk.Bool("showBannerOnStart");
+  ads.interstitialID = sdk.String("interstitialID", false);
+  ads.rewardBasedVideoID = sdk.String("rewardBasedVideoID", false);
+  const Fields videos(file.Member("video_ads"), "video_ads");
+  ads.serviceID = videos.String("serviceID", false);
+  ads.isTestMode = videos.Bool("isTestMode");
+  ads.rewardedID = videos.String("rewardedID", false);
+  ads.interstitialPlacement = videos.String("interstitialID", false);
+  const Fields house(file.Member("house_ads"), "house_ads");
+  const json& pictures = house.Array("interstitial_pictures");
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    if (!pictures[i].is_string()) {
+      Fields::Fail(Indexed("house_ads.interstitial_pictures", i), "expected a text");
+    }
+    ads.interstitialPictures.push_back(pictures[i].get<std::string>());
+  }
+  ads.bannerPicture = house.String("banner_picture", true);
+  ads.videoAnimation = house.String("video_animation", true);
+  ads.videoSeconds = house.PositiveFloat("video_seconds");
+}
+
 template <typename Read>
 std::string ReadFile(const std::filesystem::path& folder, const char* name, Read read,
                      Definitions& out) {
@@ -200,6 +228,7 @@ DefinitionsResult LoadDefinitions(const std::filesystem::path& folder) {
   Definitions definitions;
   std::string error = ReadFile(folder, kGoodsFile, ReadGoods, definitions);
   if (error.empty()) error = ReadFile(folder, kItemsFile, ReadItems, definitions);
+  if (error.empty()) error = ReadFile(folder, kAdsFile, ReadAds, definitions);
   if (!error.empty()) return {std::nullopt, error};
   return {std::move(definitions), ""};
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/ad_settings.h"
 #include "game/data/goods_so.h"
 #include "game/data/item_pickup_so.h"
 
@@ -25,6 +26,8 @@ struct Definitions {
   SpawnLists spawn_lists;
   /// One per power-up kind, in file order: the item shop's catalogue (Document::PickupSos).
   std::vector<std::shared_ptr<const ItemPickupSo>> items;
+  /// The ad services' settings (ads.json).
+  AdSettings ads;
 
   std::shared_ptr<const GoodsSo> FindGoods(GoodsType type) const;
   std::shared_ptr<const ItemPickupSo> FindItem(ItemPickupType type) const;
@@ -41,8 +44,9 @@ struct DefinitionsResult {
 /// File names inside the data folder.
 inline constexpr const char* kGoodsFile = "goods.json";
 inline constexpr const char* kItemsFile = "items.json";
+inline constexpr const char* kAdsFile = "ads.json";
 
-/// Reads goods.json and items.json from `folder`. Never throws: a missing, unreadable or
+/// Reads goods.json, items.json and ads.json from `folder`. Never throws: a missing, unreadable or
 /// malformed file gives an error such as "goods.json: goods[2].MaxAmount: expected an integer".
 DefinitionsResult LoadDefinitions(const std::filesystem::path& folder);
 

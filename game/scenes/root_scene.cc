@@ -9,6 +9,7 @@
 #include "game/core/game_event_args.h"
 #include "game/core/game_event_controller.h"
 #include "game/data/document.h"
+#include "game/scenes/ad_managers.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/sound_manager.h"
 
@@ -71,6 +72,7 @@ void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> 
       game_manager->SetButtonClickClip(audio->library().Find("button_click"));
     }
     scene.CreateObject("CustomEvents")->AddComponent<CustomEvents>();
+    AddAdManagers(scene, definitions->ads);
     scene.CreateObject("StandInSceneLoader")->AddComponent<StandInSceneLoader>();
   });
   // TEMPORARY: see StandInShop.
