@@ -8,13 +8,16 @@
 #include "engine/render/sprite_library.h"
 #include "engine/time.h"
 #include "engine/world.h"
+#include "game/ads/ad_network_manager.h"
 #include "game/ads/custom_events.h"
+#include "game/ads/video_ad_manager.h"
 #include "game/core/event_names.h"
 #include "game/data/item_events.h"
 #include "game/data/pref_keys.h"
 #include "game/gameplay/bomb.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/game_state.h"
+#include "game/shop/shops_manager.h"
 
 namespace game {
 namespace {
@@ -286,6 +289,14 @@ void GameController::onlcickpausebtn() {
 }
 
 engine::Routine GameController::FinishLevel() {
+  // The level-finish interstitial: the ad SDK's when one is loaded, else the video service's.
+  // A bare world may lack either manager; what is missing is skipped.
+  AdNetworkManager* network = AdNetworkManager::Instance();
+  if (network != nullptr && network->InterstitialLoaded()) {
+    network->ShowInterstitial();
+  } else if (VideoAdManager* video = VideoAdManager::Instance()) {
+    video->ShowInterstitial();
+  }
   Document* document = document_.Get();
   if (document == nullptr) co_return;
   document->FinishLevel();
@@ -303,6 +314,9 @@ engine::Routine GameController::FinishLevel() {
   const int coins =
       engine::Prefs::GetInt(PrefKeys::kCoins, PrefKeys::kCoinsAbsent) + document->TotalScore();
   engine::Prefs::SetInt(PrefKeys::kCoins, coins);
+  if (ShopsManager* shop = ShopsManager::instance()) {
+    if (engine::Text* label = shop->coinstext.Get()) label->SetText(std::to_string(coins));
+  }
   engine::Time::SetTimeScale(0);
   if (SoundManager* sound = sound_manager_.Get()) {
     sound->StopClip();
