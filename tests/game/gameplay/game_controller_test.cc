@@ -28,6 +28,7 @@
 #include "game/scenes/level_overlay.h"
 #include "game/scenes/main_scene.h"
 #include "game/shell/sound_manager.h"
+#include "game/shop/shops_manager.h"
 #include "tests/game/gameplay/game_run.h"
 
 namespace game {
@@ -262,6 +263,24 @@ TEST_F(GameControllerTest, APowerGiftSpeedsUpTheClawAndABombGiftIsSavedAndShownA
   engine::GameObject* button = world().FindObject("ItemBar/" + ItemBarPaths::Button(0));
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->activeInHierarchy());
+}
+
+TEST_F(GameControllerTest, TheLevelEndAddsTheFinalTotalToTheCoinsAndTheClawShopShowsThem) {
+  engine::Scene* root = world().LoadedScenes().front();
+  engine::GameObject* shop_object = root->CreateObject("ClawShop");
+  shop_object->SetActive(false);
+  auto* shop = shop_object->AddComponent<ShopsManager>();
+  shop->coinstext = root->CreateObject("Coins", shop_object)->AddComponent<engine::Text>("");
+  shop_object->SetActive(true);
+  runner_->Frames(1);
+  engine::Prefs::SetInt(PrefKeys::kCoins, 1000);
+  document_->SetTotalScore(2500);
+  document_->timer().SetCounter(0.01f);  // no seconds left: no time bonus
+  runner_->Frames(3);
+  ASSERT_TRUE(controller_->level_finished());
+  EXPECT_EQ(document_->TotalScore(), 2500);
+  EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kCoins), 3500);
+  EXPECT_EQ(shop->coinstext->text(), "3500");
 }
 
 }  // namespace
