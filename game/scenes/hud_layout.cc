@@ -126,7 +126,8 @@ LevelTargetPanel* BuildLevelTarget(UiBuilder& ui, GameObject* popup) {
   return panel;
 }
 
-constexpr Vec2 kResultCardSize{580, 440};
+// Tall enough for the bonus row between the score and the buttons.
+constexpr Vec2 kResultCardSize{580, 500};
 // The two buttons sit side by side at the bottom of the parchment, the way on at the right.
 constexpr Vec2 kBackButton{-116, 70};
 constexpr Vec2 kOnButton{116, 70};
@@ -170,7 +171,21 @@ PlayerLostPanel* BuildLost(UiBuilder& ui, GameObject* complete) {
   return panel;
 }
 
-PopupMenu* BuildPopupMenu(UiBuilder& ui, engine::Scene& scene, GameObject& parent) {
+/// The bonus row both versions of the card share, between the score and the buttons: the
+/// score above is the total before the time bonus, this row the bonus and the total with it.
+void BuildBonusRow(UiBuilder& ui, GameObject* complete, LevelHud& hud) {
+  GameObject* row = ui.Element("Bonus", complete, kCentre, {0, -66}, {420, 40});
+  ui.Label("TimeCaption", row, "TIME BONUS", kLeft, {0, 0}, {140, 40}, 19, kCaption,
+           TextAnchor::kMiddleLeft);
+  hud.time_score =
+      ui.Number("TimeScore", row, kLeft, {146, 0}, {80, 40}, 28, TextAnchor::kMiddleLeft);
+  ui.Label("TotalCaption", row, "TOTAL", kRight, {-116, 0}, {80, 40}, 20, kCaption,
+           TextAnchor::kMiddleRight);
+  hud.total_score =
+      ui.Number("TotalScore", row, kRight, {0, 0}, {110, 40}, 28, TextAnchor::kMiddleRight);
+}
+
+PopupMenu* BuildPopupMenu(UiBuilder& ui, engine::Scene& scene, GameObject& parent, LevelHud& hud) {
   GameObject* popup = scene.CreateObject(HudPaths::kPopupMenu, &parent);
   popup->SetActive(false);
   popup->AddComponent<engine::Canvas>();
@@ -183,6 +198,7 @@ PopupMenu* BuildPopupMenu(UiBuilder& ui, engine::Scene& scene, GameObject& paren
   ui.Shade(complete, 0.55f);
   complete_panel->set_win_panel(BuildWin(ui, complete));
   complete_panel->set_lost_panel(BuildLost(ui, complete));
+  BuildBonusRow(ui, complete, hud);
   menu->set_level_complete_panel(complete_panel);
   return menu;
 }
@@ -196,7 +212,7 @@ LevelHud BuildLevelHud(engine::GameObject& parent) {
   UiBuilder ui(scene);
   LevelHud hud;
   hud.status_panel = BuildStatusPanel(ui, scene, parent);
-  hud.popup_menu = BuildPopupMenu(ui, scene, parent);
+  hud.popup_menu = BuildPopupMenu(ui, scene, parent, hud);
   return hud;
 }
 

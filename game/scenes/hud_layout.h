@@ -2,6 +2,7 @@
 
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "engine/ui/text.h"
 #include "game/gameplay/popup_menu.h"
 #include "game/gameplay/status_panel.h"
 
@@ -23,12 +24,17 @@ struct HudPaths {
   static constexpr const char* kWinMenuButton = "PopupMenu/LevelComplete/Win/Card/Menu";
   static constexpr const char* kLostRetryButton = "PopupMenu/LevelComplete/Lost/Card/Retry";
   static constexpr const char* kLostMenuButton = "PopupMenu/LevelComplete/Lost/Card/Menu";
+  static constexpr const char* kTimeScore = "PopupMenu/LevelComplete/Bonus/TimeScore";
+  static constexpr const char* kTotalScore = "PopupMenu/LevelComplete/Bonus/TotalScore";
 };
 
-/// The two parts of the level's display the level controller talks to.
+/// The parts of the level's display the level controller talks to.
 struct LevelHud {
   engine::Handle<StatusPanel> status_panel;
   engine::Handle<PopupMenu> popup_menu;
+  /// On the level-complete card, under the score: the time bonus and the total with it.
+  engine::Handle<engine::Text> time_score;
+  engine::Handle<engine::Text> total_score;
 };
 
 /// Builds the status panel along the top edge (its own canvas, over the field) and the popup

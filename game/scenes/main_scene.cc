@@ -5,17 +5,20 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_system.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/color.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_effect.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/event_names.h"
+#include "game/gameplay/game_controller.h"
 #include "game/gameplay/hook.h"
 #include "game/gameplay/hook_area.h"
 #include "game/gameplay/level.h"
@@ -29,7 +32,7 @@
 #include "game/scenes/goods_prefab.h"
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/item_bar_layout.h"
-#include "game/scenes/standin_level_driver.h"
+#include "game/scenes/level_overlay.h"
 
 namespace game {
 namespace {
@@ -90,7 +93,8 @@ engine::LineRenderer* AddRope(engine::GameObject* object) {
   return rope;
 }
 
-void BuildBackdrop(engine::Scene& scene) {
+/// Returns the bottom strip's renderer; the level controller picks its picture.
+engine::SpriteRenderer* BuildBackdrop(engine::Scene& scene) {
   engine::GameObject* camera_object = scene.CreateObject(MainScenePaths::kCamera);
   camera_object->set_tag("MainCamera");
   camera_object->transform().SetPosition({0, 0, -10});
@@ -98,7 +102,55 @@ void BuildBackdrop(engine::Scene& scene) {
       engine::Color::FromBytes(24, 16, 10));
 
   AddSprite(scene, "Background", nullptr, "background_level", {0, 0, 0}, kBackgroundOrder);
-  AddSprite(scene, "Bottom", nullptr, "bottom_bedrock", {0, kBottomY, 0}, kBottomOrder);
+  return AddSprite(scene, "Bottom", nullptr, "bottom_bedrock", {0, kBottomY, 0}, kBottomOrder)
+      ->GetComponent<engine::SpriteRenderer>();
+}
+
+// The birds cross the sky above the grass line, left to right, behind the miner.
+constexpr Vec3 kBirdsStart{-9.6f, 4.1f, 0};
+constexpr int kBirdsOrder = -95;
+
+/// Restarts every bird flock below it whenever it is shown again, so each appearance of the
+/// birds begins with a fresh flight.
+class BirdsFlight : public engine::Behaviour {
+ public:
+  void OnEnable() override {
+    for (engine::GameObject* child : gameObject().children()) {
+      if (auto* effect = child->GetComponent<engine::ParticleEffect>()) effect->Play();
+    }
+  }
+};
+
+/// The birds: one flock per wing picture, hidden until the level controller calls them.
+engine::GameObject* BuildBirds(engine::Scene& scene) {
+  engine::GameObject* birds = scene.CreateObject(MainScenePaths::kBirds);
+  birds->transform().SetPosition(kBirdsStart);
+  birds->SetActive(false);
+  engine::SpriteLibrary& library = engine::SpriteLibrary::Of(scene.world());
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* flock = scene.CreateObject("Flock" + std::to_string(i), birds);
+    auto* effect = flock->AddComponent<engine::ParticleEffect>();
+    engine::ParticleEffect::Settings settings;
+    settings.duration = 9;
+    settings.loop = false;
+    settings.rate = 0.35f;
+    settings.burst = 1;
+    settings.max_particles = 6;
+    settings.lifetime_min = settings.lifetime_max = 8.5f;
+    settings.speed_min = 2.0f;
+    settings.speed_max = 2.6f;
+    settings.direction = 4;
+    settings.spread = 10;
+    settings.gravity = {0, 0};
+    settings.start_size = settings.end_size = 0.45f;
+    settings.end_color = engine::Color::White();
+    settings.emit_radius = 0.5f;
+    settings.sprite = library.Get("bird_" + std::to_string(i));
+    effect->SetSettings(settings);
+    effect->SetSortingOrder(kBirdsOrder);
+  }
+  birds->AddComponent<BirdsFlight>();
+  return birds;
 }
 
 std::shared_ptr<const engine::AnimatorController> MinerAnimations(engine::World& world) {
@@ -227,38 +279,86 @@ Level* BuildField(engine::Scene& scene, const Definitions& definitions) {
   return level_object->AddComponent<Level>();
 }
 
-void BuildBombPath(engine::Scene& scene) {
+std::vector<engine::Handle<Waypoint>> BuildBombPath(engine::Scene& scene) {
   // From the miner's hand over the pulley and down into the field; the bomb flies on from
   // the last marker to its victim.
   engine::GameObject* path = scene.CreateObject(MainScenePaths::kBombPath);
   const Vec3 points[] = {kMinerPosition + Vec3{0.1f, 1.3f, 0}, kRodPosition + Vec3{0, 0.9f, 0},
                          kRodPosition + Vec3{0, -1.6f, 0}};
+  std::vector<engine::Handle<Waypoint>> waypoints;
   int index = 0;
   for (const Vec3& point : points) {
     engine::GameObject* marker = scene.CreateObject("Waypoint" + std::to_string(index++), path);
     marker->transform().SetPosition(point);
-    marker->AddComponent<Waypoint>();
+    waypoints.push_back(marker->AddComponent<Waypoint>());
   }
+  return waypoints;
+}
+
+/// The thrown bomb's template: the level controller sets the picture and the box's size.
+engine::Prefab BombPrefab() {
+  return engine::Prefab("Bomb", [](engine::GameObject& object) {
+    object.AddComponent<engine::SpriteRenderer>();
+    object.AddComponent<engine::BoxCollider2D>();
+  });
+}
+
+std::shared_ptr<engine::AudioClip> Clip(engine::World& world, const char* name) {
+  auto* audio = world.GetSystem<engine::AudioSystem>();
+  return audio != nullptr ? audio->library().Find(name) : nullptr;
 }
 
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const Definitions& definitions) {
-  BuildBackdrop(scene);
+  engine::SpriteRenderer* bottom = BuildBackdrop(scene);
+  engine::GameObject* birds = BuildBirds(scene);
   Rod* rod = nullptr;
   BuildRodAndClaw(scene, rod);
   Player* player = BuildMiner(scene, rod);
   HookArea* hook_area = BuildHookArea(scene);
   Level* level = BuildField(scene, definitions);
-  BuildBombPath(scene);
+  std::vector<engine::Handle<Waypoint>> bomb_path = BuildBombPath(scene);
   const LevelHud hud = BuildLevelHud(*scene.CreateObject("Hud"));
   const engine::Handle<Inventory> item_bar = BuildItemBar(*scene.CreateObject("ItemBar"));
+  engine::GameObject* overlay = BuildOverlayCanvas(*scene.CreateObject("Overlay"));
+  engine::GameObject* hint = BuildFirstTimeHint(*overlay);
+  engine::Button* pause = BuildPauseButton(*overlay);
 
-  // TEMPORARY: until the level controller exists (see standin_level_driver.h).
-  scene.CreateObject("StandInLevelDriver")
-      ->AddComponent<StandInLevelDriver>()
-      ->SetParts(player, hook_area, level, hud.status_panel.Get(), hud.popup_menu.Get(),
-                 item_bar.Get());
+  // Created after the claw and the miner, so it updates after them: a catch's "PullSuccess"
+  // (raised in the miner's Update once the claw is home) is scored before the controller
+  // looks for an empty field in the same frame, and the last catch counts.
+  engine::World& world = scene.world();
+  engine::GameObject* controller_object = scene.CreateObject(MainScenePaths::kGameController);
+  auto* controller = controller_object->AddComponent<GameController>();
+  controller->set_player(player);
+  controller->set_hook_area(hook_area);
+  controller->set_level(level);
+  controller->set_bomb_explosive_audio(Clip(world, "explosion"));
+  controller->set_catch_victim_low_score_audio(Clip(world, "catch_low"));
+  controller->set_catch_victim_high_score_audio(Clip(world, "catch_high"));
+  controller->set_catch_victim_normal_score_audio(Clip(world, "catch_normal"));
+  controller->set_timeup_count_audio(Clip(world, "tick"));
+  controller->set_pulling_audio(Clip(world, "reel_loop"));
+  controller->set_status_panel(hud.status_panel.Get());
+  controller->set_popup_menu(hud.popup_menu.Get());
+  controller->set_inventory(item_bar.Get());
+  controller->set_bomb_waypoints(std::move(bomb_path));
+  controller->set_background_audio_clip(Clip(world, "music_level"));
+  controller->set_pickup_item_prefab(BombPrefab());
+  controller->firstimeimage = hint;
+  engine::SpriteLibrary& library = engine::SpriteLibrary::Of(world);
+  for (const char* picture : {"bottom_bedrock", "bottom_crystals", "bottom_lava", "bottom_roots"}) {
+    controller->bottomimages.push_back(library.Get(picture));
+  }
+  controller->bottomimage = bottom;
+  controller->birdsparicle = birds;
+  controller->timescoretext = hud.time_score;
+  controller->totalscoretext = hud.total_score;
+  engine::Handle<GameController> handle(controller);
+  pause->onClick().AddListener([handle] {
+    if (handle) handle->onlcickpausebtn();
+  });
 }
 
 void RegisterMainScene(engine::World& world, std::shared_ptr<const Definitions> definitions) {

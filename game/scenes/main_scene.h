@@ -20,11 +20,14 @@ struct MainScenePaths {
   static constexpr const char* kPreciousZone = "Field/PreciousZone";
   static constexpr const char* kWholeLevelZone = "Field/WholeLevelZone";
   static constexpr const char* kBombPath = "BombPath";
+  static constexpr const char* kBirds = "Birds";
+  static constexpr const char* kGameController = "GameController";
 };
 
 /// Builds the gameplay field into `scene`: camera, background and bottom, the miner on his
 /// ledge with the rod, rope and claw, the touch area, the two spawn zones, the spawner with
-/// the definitions' lists and the bomb's waypoints.
+/// the definitions' lists, the bomb's waypoints, the HUD, the item bar, the birds, the
+/// first-time hint, the pause button and the level controller that runs them.
 void BuildMainScene(engine::Scene& scene, const Definitions& definitions);
 
 /// Registers "Main"; the definitions are shared by every load of it.

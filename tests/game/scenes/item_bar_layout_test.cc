@@ -15,6 +15,7 @@
 #include "engine/platform/headless_runner.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 #include "game/app/app.h"
@@ -151,6 +152,10 @@ TEST_F(ItemBarLayoutTest, PicturesOfTheBar) {
   bar_->SetCanUse(true);
   Tap(Centre(ButtonRect(1)));
   runner_->Frames(60);
+  // The level draws its bottom picture at random; the lava's glowing cracks behind the ring
+  // would count as colour, so the measure is taken over the plain bedrock.
+  runner_->world().FindObject("Bottom")->GetComponent<engine::SpriteRenderer>()->SetSprite(
+      engine::SpriteLibrary::Of(runner_->world()).Get("bottom_bedrock"));
   auto used = Picture("item_bar_clover_used.png");
   EXPECT_GT(Share(used.get(), ButtonRect(0), Colourful), 0.4f);
   EXPECT_LT(Share(used.get(), ButtonRect(1), Colourful), 0.05f);

@@ -36,7 +36,8 @@ class MainSceneTest : public ::testing::Test {
     std::string error;
     runner_ = testing::StartGame(dir_, 11, &error);
     ASSERT_NE(runner_, nullptr) << error;
-    runner_->Frames(3);
+    // Past the level-target card, whose shade takes the touches for the level's first second.
+    runner_->Frames(70);
     ASSERT_NE(world().FindScene(SceneNames::MAIN), nullptr);
     claw_ = Find(MainScenePaths::kClaw)->GetComponent<Hook>();
     rod_ = Find(MainScenePaths::kRod)->GetComponent<Rod>();

@@ -18,7 +18,8 @@
 namespace game::testing {
 
 /// A part of the level's display built over the real gameplay field of a headless game: the
-/// game is started, "Main" is shown, and `parent()` is a fresh object in it to build under.
+/// game is started, the level is under way, and `parent_` is a fresh object in "Main" to
+/// build under.
 /// Pictures go to the test's output folder for a person to look at.
 class OverLevelFixture : public ::testing::Test {
  protected:
@@ -29,7 +30,8 @@ class OverLevelFixture : public ::testing::Test {
     std::string error;
     runner_ = StartGame(dir_, 3, &error);
     ASSERT_NE(runner_, nullptr) << error;
-    runner_->Frames(3);
+    // Past the level-target card, which covers the field for the level's first second.
+    runner_->Frames(70);
     engine::Scene* main = runner_->world().FindScene(SceneNames::MAIN);
     ASSERT_NE(main, nullptr);
     parent_ = main->CreateObject(parent_name);
