@@ -192,6 +192,17 @@ TEST_F(AutoplayTest, PrefCommandsWriteTheStoreBeforeAndDuringARun) {
             "line 8: usage: pref int KEY N | pref text KEY TEXT | pref delete KEY");
 }
 
+TEST_F(AutoplayTest, AdCommandsAreCheckedAndNeedNoAdServices) {
+  int status = -1;
+  const auto lines = Run("ads interstitial ready\nads video skip\nads video maybe\nads\n", &status);
+  EXPECT_EQ(status, 1);
+  const std::vector<std::string> errors = Values(lines, "error");
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0],
+            "line 3: usage: ads interstitial ready|none | ads video ready|none|finish|skip|fail");
+  EXPECT_EQ(errors[1], "line 4: usage: ads interstitial|video STATE");
+}
+
 #ifdef AUTOPLAY_PATH
 std::string RunProcess(const std::string& command) {
   std::array<char, 4096> buffer;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/ads/ad_sdk.h"
+#include "engine/ads/video_ad_service.h"
 #include "engine/analytics/analytics_service.h"
 #include "engine/device.h"
 #include "engine/log.h"
@@ -90,6 +92,9 @@ class Session {
       case Kind::kDump:
         Emit("dump", DumpWorld(runner_.world()));
         break;
+      case Kind::kAds:
+        Ads(c);
+        break;
       case Kind::kPref:
         WritePref(
             c, [](const std::string& key, int value) { engine::Prefs::SetInt(key, value); },
@@ -110,6 +115,27 @@ class Session {
   }
 
  private:
+  // Sets what the local ad services answer: fill on and at once ("ready"), off ("none"), or
+  // for videos what the next one does.
+  void Ads(const Command& c) {
+    auto* sdk = runner_.world().GetSystem<engine::AdSdk>();
+    auto* videos = runner_.world().GetSystem<engine::VideoAdService>();
+    using Kind = engine::VideoAdService::PlacementKind;
+    using Script = engine::VideoAdService::Script;
+    const bool fill = c.value != "none";
+    if (c.pref == "interstitial") {
+      if (sdk) sdk->SetFill(engine::AdSdk::Kind::kInterstitial, fill, fill);
+      if (videos) videos->SetFill(Kind::kInterstitial, fill, fill);
+      return;
+    }
+    if (!videos) return;
+    videos->SetFill(Kind::kRewarded, fill, fill);
+    videos->SetNextVideo(c.value == "finish" ? Script::kFinish
+                         : c.value == "skip" ? Script::kSkip
+                         : c.value == "fail" ? Script::kFail
+                                             : Script::kPlay);
+  }
+
   void Press(const Command& c) {
     engine::GameObject* object = runner_.world().FindObject(c.text);
     if (!object) return Error(c, "no object at '" + c.text + "'");
@@ -174,6 +200,15 @@ int RunScript(const engine::AppDefinition& app, const std::vector<Command>& scri
       analytics->SetObserver([s](const engine::AnalyticsService::Event& event) {
         s->Emit("analytics", {{"event", event.name}, {"parameters", event.parameters}});
       });
+    }
+    Session* s = session.get();
+    const auto print_ad = [s](const engine::AdReport& report) {
+      s->Emit("ad",
+              {{"service", report.service}, {"kind", report.kind}, {"result", report.result}});
+    };
+    if (auto* sdk = runner->world().GetSystem<engine::AdSdk>()) sdk->SetObserver(print_ad);
+    if (auto* videos = runner->world().GetSystem<engine::VideoAdService>()) {
+      videos->SetObserver(print_ad);
     }
     for (size_t i = first; i < script.size(); ++i) {
       if (!session->Run(script[i])) break;

@@ -72,6 +72,15 @@ std::optional<Command> ParseLine(const std::string& line, int number, std::strin
   } else if (verb == "screenshot") {
     c.kind = Command::Kind::kScreenshot;
     if (!ReadArgs(words, c.text)) return fail("usage: screenshot FILE");
+  } else if (verb == "ads") {
+    c.kind = Command::Kind::kAds;
+    if (!ReadArgs(words, c.pref, c.value)) return fail("usage: ads interstitial|video STATE");
+    const bool interstitial = c.pref == "interstitial" && (c.value == "ready" || c.value == "none");
+    const bool video =
+        c.pref == "video" && (c.value == "ready" || c.value == "none" || c.value == "finish" ||
+                              c.value == "skip" || c.value == "fail");
+    if (!interstitial && !video)
+      return fail("usage: ads interstitial ready|none | ads video ready|none|finish|skip|fail");
   } else if (verb == "pref") {
     c.kind = Command::Kind::kPref;
     const char* usage = "usage: pref int KEY N | pref text KEY TEXT | pref delete KEY";
