@@ -125,10 +125,22 @@ void HeadFrame(Canvas& c, Vec2 foot) {
   c.Fill(Capsule(top + Vec2{22, 0}, foot + Vec2{22, -20}, 1.2f), pal::kInk);
 }
 
+constexpr float kMouthLeft = 120;
+constexpr float kMouthRight = 312;
+constexpr float kMouthTop = 332;
+
+// The dark opening between the timbers.
+Shape Mouth() {
+  const float x0 = kMouthLeft;
+  const float x1 = kMouthRight;
+  return Union(RoundRect({x0 + 14, kMouthTop + 30, x1 - 14, kMouth}, 0),
+               Ellipse({(x0 + x1) / 2, kMouthTop + 34}, (x1 - x0) / 2 - 14, 26));
+}
+
 void MineEntrance(Canvas& c) {
-  const float x0 = 120;
-  const float x1 = 312;
-  const float top = 332;
+  const float x0 = kMouthLeft;
+  const float x1 = kMouthRight;
+  const float top = kMouthTop;
   const float bottom = kMouth;
   // Dug earth spilling from the mouth down the hill.
   const Shape spoil = Polygon(cartoon::LumpyOutline({216, bottom + 6}, 150, 34, 14, 0.12f, 7));
@@ -138,8 +150,7 @@ void MineEntrance(Canvas& c) {
   PasteBorrowed(c, "rock_medium", {290, bottom - 64, 366, bottom + 2});
   PasteBorrowed(c, "rock_small", {70, bottom - 30, 118, bottom + 8});
   // The dark tunnel, deepest at its centre.
-  const Shape mouth = Union(RoundRect({x0 + 14, top + 30, x1 - 14, bottom}, 0),
-                            Ellipse({(x0 + x1) / 2, top + 34}, (x1 - x0) / 2 - 14, 26));
+  const Shape mouth = Mouth();
   c.Fill(Grow(mouth, 3), pal::kInk);
   c.Fill(mouth, RadialGradient({(x0 + x1) / 2, bottom - 50}, 120,
                                {{0, Hex(0x0e0805)}, {0.6f, Hex(0x24150c)}, {1, Hex(0x4a2e1a)}}));
@@ -170,8 +181,9 @@ void MineEntrance(Canvas& c) {
 }
 
 // The track runs straight out of the mine towards the viewer, widening with nearness.
-Vec2 TrackCentre(float t) { return Lerp({216, kMouth - 2}, {262, 770}, t); }
-float Gauge(float t) { return 62 + 300 * std::pow(t, 1.5f); }
+// It starts a little inside the tunnel, where the dark swallows it.
+Vec2 TrackCentre(float t) { return Lerp({216, kMouth - 40}, {262, 770}, t); }
+float Gauge(float t) { return 44 + 318 * std::pow(t, 1.5f); }
 
 void Rails(Canvas& c) {
   // Across the track is horizontal: it points straight at the viewer.
@@ -182,7 +194,7 @@ void Rails(Canvas& c) {
   std::vector<Vec2> bed;
   for (int i = 0; i <= 30; ++i) bed.push_back(side(static_cast<float>(i) / 30, -0.8f));
   for (int i = 30; i >= 0; --i) bed.push_back(side(static_cast<float>(i) / 30, 0.8f));
-  const Shape ballast = Polygon(bed);
+  const Shape ballast = Intersect(Polygon(bed), RoundRect({0, kMouth - 4, kW, kH}, 0));
   c.FillSoft(ballast, Vertical(kMeadow, pal::kTopsoil, kH, pal::kStrata[1]), 6);
   c.Modulate(ballast, [](Vec2 p) { return (Fbm(p.x / 9, p.y / 9, 3, 41) - 0.5f) * 0.3f; });
   // Sleepers, closer together in the distance.
@@ -216,10 +228,13 @@ void Rails(Canvas& c) {
              pal::kIron.light);
     }
   }
+  // Inside the tunnel the track fades into the dark.
+  c.Fill(Intersect(Mouth(), RoundRect({0, 0, kW, kMouth}, 0)),
+         Vertical(kMouth - 46, Hex(0x0e0805), kMouth, Hex(0x0e0805, 0)));
 }
 
 void GoldCart(Canvas& c) {
-  constexpr float kAt = 0.62f;
+  constexpr float kAt = 0.65f;
   const Vec2 base = TrackCentre(kAt);  // where the wheels stand
   const float hw = Gauge(kAt) * 0.5f + 26;
   const float top = base.y - 100;
@@ -308,8 +323,8 @@ void Flowers(Canvas& c) {
     const float x = left ? rng.Range(10, 430) : rng.Range(880, 1270);
     const float y = rng.Range(Meadow(x) + 16, kH - 6);
     const float s = 0.7f + (y - kMeadow) / 200;
-    if (left && x > 120 && x < 470 && y > 500) continue;  // keep the cart and track clear
-    if (!left && x > 990 && y > 560) continue;            // and the pick and the sack
+    if (left && x > 50 && x < 470 && y > 500) continue;  // keep the cart and track clear
+    if (!left && x > 990 && y > 560) continue;           // and the pick and the sack
     const Shape tuft = Union({TaperedCapsule({x, y}, {x - 7 * s, y - 16 * s}, 2.5f * s, 0.6f),
                               TaperedCapsule({x, y}, {x + 1 * s, y - 20 * s}, 2.5f * s, 0.6f),
                               TaperedCapsule({x, y}, {x + 8 * s, y - 14 * s}, 2.5f * s, 0.6f)});

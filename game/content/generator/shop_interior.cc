@@ -70,7 +70,8 @@ void Lantern(Canvas& c, Vec2 hook, float drop) {
     c.Stroke(Ellipse({hook.x, y + 4}, 2.5f, 4.5f), 1.6f, Solid(pal::kInk));
   }
   const Vec2 glow = top + Vec2{0, 48};
-  c.FillSoft(Circle(glow, 130), Solid(Hex(0xffd98a)), 120, 0.5f);
+  c.FillSoft(Circle(glow, 170), Solid(Hex(0xffb347)), 160, 0.3f);
+  c.FillSoft(Circle(glow, 90), Solid(Hex(0xffe6a8)), 80, 0.4f);
   c.FillSoft(Circle(glow, 40), Solid(Hex(0xfff0b0)), 30, 0.45f);
   const Shape ring = Subtract(Circle(top + Vec2{0, 6}, 8), Circle(top + Vec2{0, 6}, 4));
   const Shape cap =
