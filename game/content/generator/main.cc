@@ -54,6 +54,7 @@ int Run(const std::filesystem::path& out, int jobs) {
   AddMenuIconPictures(pictures);
   AddEffectPictures(pictures);
   AddAdPictures(pictures);
+  AddMenuPictures(pictures);
 
   SoundSet sounds;
   AddUiSounds(sounds);

@@ -58,13 +58,15 @@ Shape GlobeGlyph(const Frame& f) {
 }
 
 Shape ClawGlyph(const Frame& f) {
-  Shape s = Union(Capsule(f.P(50, 6), f.P(50, 26), f.L(4)),
-                  Subtract(Circle(f.P(50, 34), f.L(12)), Circle(f.P(50, 34), f.L(1.5f))));
+  // The rope, a hub block with its bolt, and two curved prongs closing at the tips.
+  Shape s =
+      Union(Capsule(f.P(50, 6), f.P(50, 24), f.L(4.5f)),
+            Subtract(RoundRect(Box(f, 34, 22, 66, 44), f.L(7)), Circle(f.P(50, 33), f.L(1.5f))));
   for (const float side : {-1.0f, 1.0f}) {
     const auto x = [side](float dx) { return 50 + side * dx; };
-    s = Union({s, TaperedCapsule(f.P(x(6), 38), f.P(x(24), 52), f.L(7), f.L(6)),
-               TaperedCapsule(f.P(x(24), 52), f.P(x(27), 70), f.L(6), f.L(5)),
-               TaperedCapsule(f.P(x(27), 70), f.P(x(14), 88), f.L(5), f.L(2.5f))});
+    s = Union({s, TaperedCapsule(f.P(x(10), 38), f.P(x(27), 54), f.L(8), f.L(7)),
+               TaperedCapsule(f.P(x(27), 54), f.P(x(28), 72), f.L(7), f.L(5.5f)),
+               TaperedCapsule(f.P(x(28), 72), f.P(x(13), 88), f.L(5.5f), f.L(3))});
   }
   return s;
 }

@@ -57,6 +57,7 @@ void AddUiPictures(PictureSet& set);
 void AddEffectPictures(PictureSet& set);
 void AddAdPictures(PictureSet& set);
 void AddMenuIconPictures(PictureSet& set);
+void AddMenuPictures(PictureSet& set);
 
 }  // namespace content
 

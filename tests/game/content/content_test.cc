@@ -1,5 +1,6 @@
 // Runs the content generator and checks what it writes: reproducible files, a manifest that
-// matches the pictures, clean alpha on goods, and sounds that neither clip nor click.
+// matches the pictures, clean alpha on goods and icons, opaque menu backdrops, and sounds that
+// neither clip nor click.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -149,6 +150,50 @@ TEST_F(GeneratedContent, GoodsHaveClearCornersAndASolidBody) {
     EXPECT_GT(opaque, (w + 1) * (h + 1) / 4) << name;
   }
   EXPECT_GE(checked, 20);
+}
+
+// Backdrops fill the screen edge to edge; icons sit on clear ground so the button shows round
+// them, with a solid glyph in the middle.
+TEST_F(GeneratedContent, MenuBackdropsAreOpaqueAndIconsHaveClearCorners) {
+  const nlohmann::json pictures = Manifest().at("pictures");
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    bool backdrop;
+  };
+  const Case cases[] = {
+      {"menu_background", 1280, 720, true}, {"shop_background", 1280, 720, true},
+      {"icon_settings", 96, 96, false},     {"icon_play", 96, 96, false},
+      {"icon_quit", 96, 96, false},         {"icon_language", 96, 96, false},
+      {"icon_claw", 96, 96, false},         {"icon_video", 96, 96, false},
+      {"icon_gift", 96, 96, false},         {"icon_cart", 96, 96, false},
+      {"icon_music", 96, 96, false},        {"icon_sound", 96, 96, false},
+      {"icon_vibration", 96, 96, false},    {"icon_back", 96, 96, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(pictures.contains(c.name)) << c.name;
+    const nlohmann::json& p = pictures[c.name];
+    EXPECT_EQ(p.at("width").get<int>(), c.width) << c.name;
+    EXPECT_EQ(p.at("height").get<int>(), c.height) << c.name;
+    SurfacePtr loaded(IMG_Load((Dir() / p.at("file").get<std::string>()).c_str()));
+    ASSERT_TRUE(loaded) << c.name;
+    SurfacePtr img(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    int opaque = 0;
+    for (int y = 0; y < img->h; ++y) {
+      for (int x = 0; x < img->w; ++x) opaque += AlphaAt(img.get(), x, y) == 255;
+    }
+    if (c.backdrop) {
+      EXPECT_EQ(opaque, img->w * img->h) << c.name;
+      continue;
+    }
+    const int w = img->w - 1;
+    const int h = img->h - 1;
+    for (const auto& [x, y] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}}) {
+      EXPECT_EQ(AlphaAt(img.get(), x, y), 0) << c.name << " corner " << x << "," << y;
+    }
+    EXPECT_GT(opaque, img->w * img->h / 5) << c.name;
+  }
 }
 
 std::vector<int16_t> ReadWav(const fs::path& path, int* rate) {
