@@ -98,7 +98,7 @@ class EventPump {
 
 }  // namespace
 
-int RunWindow(const AppDefinition& app, World::Options options) {
+int RunWindow(const AppDefinition& app, World::Options options, WindowOptions window) {
   std::string error;
   auto sdl = SdlContext::Create(SdlContext::Mode::kWindow, app.title, &error);
   if (!sdl) {
@@ -107,6 +107,11 @@ int RunWindow(const AppDefinition& app, World::Options options) {
     if (!app.headless_hint.empty()) std::fprintf(stderr, "%s\n", app.headless_hint.c_str());
     return 1;
   }
+  if (window.width > 0 && window.height > 0) {
+    SDL_SetWindowSize(sdl->window(), window.width, window.height);
+    SDL_SetWindowPosition(sdl->window(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  if (window.fullscreen) SDL_SetWindowFullscreen(sdl->window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
   {
     World world(std::move(options));
     if (app.install) app.install(world, sdl->renderer());

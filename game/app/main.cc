@@ -1,15 +1,48 @@
 #include <SDL.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "engine/platform/window_runner.h"
 #include "game/app/app.h"
+#include "game/app/command_line.h"
+#include "game/app/save_folder.h"
 
-int main(int, char**) {
+#ifndef PROSPECTOR_VERSION
+#define PROSPECTOR_VERSION "unknown"
+#endif
+
+int main(int argc, char** argv) {
+  const game::ParsedCommandLine parsed =
+      game::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "prospector: %s (try --help)\n", parsed.error.c_str());
+    return 2;
+  }
+  const game::LaunchOptions& launch = parsed.options;
+  if (launch.help) {
+    std::fputs(game::UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (launch.version) {
+    std::printf("Prospector %s\n", PROSPECTOR_VERSION);
+    return 0;
+  }
+
   engine::World::Options options;
-  if (char* pref = SDL_GetPrefPath("Prospector", "Prospector")) {
-    options.data_dir = pref;
-    SDL_free(pref);
+  if (launch.data_dir) {
+    options.data_dir = *launch.data_dir;
+  } else {
+    options.data_dir = game::SaveFolder();
+    const std::string moved = game::MoveOldSaves(game::OldSaveFolder(), options.data_dir);
+    if (!moved.empty()) std::fprintf(stderr, "%s\n", moved.c_str());
   }
   options.content_dir = game::FindContentDir();
-  options.seed = SDL_GetPerformanceCounter();
-  return engine::RunWindow(game::ProspectorApp(), std::move(options));
+  options.seed = launch.seed ? *launch.seed : SDL_GetPerformanceCounter();
+  engine::WindowOptions window;
+  window.width = launch.width;
+  window.height = launch.height;
+  window.fullscreen = launch.fullscreen.value_or(false);
+  return engine::RunWindow(game::ProspectorApp(), std::move(options), window);
 }
