@@ -15,8 +15,10 @@
 #include "game/data/item_events.h"
 #include "game/data/pref_keys.h"
 #include "game/gameplay/bomb.h"
+#include "game/gameplay/hook.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/game_state.h"
+#include "game/shop/coins.h"
 #include "game/shop/shops_manager.h"
 
 namespace game {
@@ -35,10 +37,10 @@ void GameController::Awake() {
   game_event_controller_ = GameEventController::Instance();
   auto handler = [this](const GameEventPtr& e) { OnGameEventHandler(e); };
   if (GameEventController* events = game_event_controller_.Get()) {
-    events->GameEvent.AddListener(this, handler);
+    on_global_ = events->GameEvent.Subscribe(this, handler);
   }
-  if (HookArea* area = hook_area_.Get()) area->GameEvent.AddListener(this, handler);
-  if (Player* player = player_.Get()) player->GameEvent.AddListener(this, handler);
+  if (HookArea* area = hook_area_.Get()) on_touch_ = area->GameEvent.Subscribe(this, handler);
+  if (Player* player = player_.Get()) on_player_ = player->GameEvent.Subscribe(this, handler);
 
   document_ = Document::Instance();
   sound_manager_ = SoundManager::Instance();
@@ -127,13 +129,13 @@ void GameController::OnGameEventHandler(const GameEventPtr& e) {
   } else if (name == EventNames::ATTACK) {
     const auto* attach = EventAs<AttachEventArgs>(*e);
     if (attach == nullptr || attach->Attacker() == nullptr || attach->Victim() == nullptr) return;
-    if (attach->Attacker()->Name() != "Hook") return;
+    if (attach->Attacker()->Name() != Hook::MyName) return;
     if (player == nullptr || document == nullptr) return;
     if (Inventory* inventory = inventory_.Get()) inventory->SetCanUse(true);
     document->SetScoreAmount(*attach->Victim());
     if (SoundManager* sound = sound_manager_.Get()) sound->PlayRepeatClip(pulling_audio_);
     if (attach->Victim()->IsHeavy()) {
-      player->SetHookSpeed(document->HookSpeed() * 0.5f);
+      player->SetHookSpeed(document->HookHeavySpeed());
       player->PullHeavy();
     } else {
       player->Pull();
@@ -311,9 +313,8 @@ engine::Routine GameController::FinishLevel() {
     }
   }
   document->TimeReward(1.0f);
-  const int coins =
-      engine::Prefs::GetInt(PrefKeys::kCoins, PrefKeys::kCoinsAbsent) + document->TotalScore();
-  engine::Prefs::SetInt(PrefKeys::kCoins, coins);
+  // A damaged stored balance reads as 0 and the sum cannot overflow.
+  const int coins = AddCoins(document->TotalScore());
   if (ShopsManager* shop = ShopsManager::instance()) {
     if (engine::Text* label = shop->coinstext.Get()) label->SetText(std::to_string(coins));
   }

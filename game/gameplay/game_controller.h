@@ -140,6 +140,10 @@ class GameController : public engine::Behaviour {
   engine::Handle<Document> document_;
   bool level_finished_ = false;
   engine::Handle<SoundManager> sound_manager_;
+  // The controller's listeners on the global, touch-area and miner channels; they end with it.
+  GameEventSubscription on_global_;
+  GameEventSubscription on_touch_;
+  GameEventSubscription on_player_;
 
  public:
   /// Looked up on the controller's own object at creation; nothing uses it.

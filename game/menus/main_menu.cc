@@ -20,8 +20,8 @@ void MainMenu::Awake() {
     button->onClick().AddListener([this] { OnSettings(); });
   }
   if (SettingPanel* panel = setting_panel_.Get()) {
-    panel->GameEvent.AddListener(this,
-                                 [this](const GameEventPtr& event) { OnSettingPanelEvent(event); });
+    on_settings_ = panel->GameEvent.Subscribe(
+        this, [this](const GameEventPtr& event) { OnSettingPanelEvent(event); });
   }
 }
 

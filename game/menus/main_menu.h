@@ -46,6 +46,7 @@ class MainMenu : public GameScript {
   void SetButtonsInteractable(bool interactable);
 
   engine::Handle<SettingPanel> setting_panel_;
+  GameEventSubscription on_settings_;
 };
 
 }  // namespace game

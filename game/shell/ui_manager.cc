@@ -14,14 +14,14 @@ namespace game {
 void UiManager::Start() {
   game_event_controller_ = Singleton<GameEventController>::Instance();
   if (GameEventController* controller = game_event_controller_.Get()) {
-    controller->GameEvent.AddListener(
+    on_global_ = controller->GameEvent.Subscribe(
         this, [this](const GameEventPtr& gameEvent) { OnGameEventHandler(gameEvent); });
   }
   SetActive(startup_.Get(), true);
   SetActive(main_menu_.Get(), false);
   SetActive(pause_menu_.Get(), false);
   if (Startup* startup = startup_.Get()) {
-    startup->GameEvent.AddListener(
+    on_startup_ = startup->GameEvent.Subscribe(
         this, [this](const GameEventPtr& gameEvent) { OnGameEventHandler(gameEvent); });
   }
 }

@@ -71,6 +71,8 @@ class UiManager : public Singleton<UiManager> {
   engine::Handle<engine::Camera> dummy_camera_;
   std::shared_ptr<engine::AudioClip> background_audio_clip_;
   engine::Handle<GameEventController> game_event_controller_;
+  GameEventSubscription on_global_;
+  GameEventSubscription on_startup_;
 };
 
 }  // namespace game

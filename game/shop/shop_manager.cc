@@ -53,8 +53,8 @@ void ShopManager::Start() {
     if (display == nullptr) continue;
     display->SetCharacter(catalogue[static_cast<std::size_t>(spawn_indexes_[i])]);
     engine::Handle<ShopItemDisplay> slot = items_display_[i];
-    display->GameEvent.AddListener(
-        this, [this, slot](const GameEventPtr& event) { OnBuyItem(slot, event); });
+    on_slots_.push_back(display->GameEvent.Subscribe(
+        this, [this, slot](const GameEventPtr& event) { OnBuyItem(slot, event); }));
   }
 }
 

@@ -58,6 +58,8 @@ class ShopManager : public engine::Behaviour {
   void DumpState(nlohmann::ordered_json& out) const override;
 
  private:
+  // The listeners on the slots' channels; they end with the shop.
+  std::vector<GameEventSubscription> on_slots_;
   /// Draws distinct catalogue positions for the slots; hides the slots left without one.
   void ChooseOffers(int catalogue_size);
   void OnBuyItem(const engine::Handle<ShopItemDisplay>& slot, const GameEventPtr& event);
