@@ -55,8 +55,15 @@ class EventPump {
           SetBackground(false);
           break;
         case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetBackground(true);
-          if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetBackground(false);
+          // A desktop window that loses the focus is a phone app gone to the background.
+          if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+              event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            SetBackground(true);
+          }
+          if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+              event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            SetBackground(false);
+          }
           break;
         default:
           break;

@@ -32,8 +32,15 @@ void GameManager::Update() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-  (void)paused;  // going to the background and coming back both save
-  Save();
+  // A game going to the background (a phone's home button, a desktop window losing focus)
+  // pauses a running level, as the back key would, so no time is lost while the player is
+  // away; coming back leaves it paused with the pause menu up. Nothing pauses in the menu
+  // (no game scene) or behind a level's result card (time already stands still).
+  if (paused && current_state_ == GameState::RUNNING && !scenes_loaded_.empty() &&
+      engine::Time::TimeScale() > 0) {
+    TogglePause();
+  }
+  Save();  // going to the background and coming back both save
 }
 
 void GameManager::OnApplicationQuit() { Save(); }

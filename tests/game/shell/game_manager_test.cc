@@ -244,6 +244,33 @@ TEST_F(GameManagerTest, GoingToTheBackgroundAndBackSavesBothRecordsEachTime) {
   }
 }
 
+// Leaving the game pauses a running level; it stays paused when the player comes back. In
+// the menu, or behind a finished level's card, nothing changes.
+TEST_F(GameManagerTest, GoingToTheBackgroundPausesARunningLevelOnly) {
+  world_->NotifyApplicationPause(true);
+  world_->NotifyApplicationPause(false);
+  EXPECT_EQ(manager()->CurrentState(), GameState::PREGAME);
+
+  StartLevel();
+  world_->NotifyApplicationPause(true);
+  EXPECT_EQ(manager()->CurrentState(), GameState::PAUSED);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0);
+  world_->NotifyApplicationPause(false);
+  EXPECT_EQ(manager()->CurrentState(), GameState::PAUSED);
+  BackKey();
+  ASSERT_EQ(manager()->CurrentState(), GameState::RUNNING);
+
+  engine::Time::SetTimeScale(0);  // as a finished level leaves it
+  world_->NotifyApplicationPause(true);
+  EXPECT_EQ(manager()->CurrentState(), GameState::RUNNING);
+  world_->NotifyApplicationPause(false);
+
+  Raise(std::make_shared<ButtonEventArgs>(EventNames::SHOW_MENU));
+  Frames(1);
+  world_->NotifyApplicationPause(true);
+  EXPECT_EQ(manager()->CurrentState(), GameState::RUNNING) << "the menu does not pause";
+}
+
 TEST_F(GameManagerTest, QuitSavesAndTheManagerStillAnswersAfterwards) {
   Document* document_before = document();
   document_before->Init();
