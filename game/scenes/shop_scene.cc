@@ -33,9 +33,9 @@ constexpr Vec2 kRight = UiAnchor::kRight;
 constexpr Vec2 kBottom = UiAnchor::kBottom;
 constexpr Vec2 kBottomRight = UiAnchor::kBottomRight;
 
-const char* const kBackdrop = "background_level";
-const char* const kBuyIcon = "icon_coin";
-const char* const kFreeIcon = "icon_star";
+const char* const kBackdrop = "shop_background";
+const char* const kBuyIcon = "icon_cart";
+const char* const kFreeIcon = "icon_gift";
 
 // The layout, in pixels of the 1280x720 screen: a top bar of plates and the ribbon, the shelf
 // of slots below it, and a bottom strip with the next-level button and the message.
