@@ -49,6 +49,9 @@ const char* const kMenuBackdrop = "menu_background";
 // derrick stand to the sides), so the logo sits there and no wider than that.
 constexpr Vec2 kLogoPosition{0, -28};
 constexpr Vec2 kLogoSize{620, 181};
+// A light veil over the backdrop: the buttons stand out from the bright meadow and the logo
+// from the sky. The startup panel wears it too, so the menu takes over without a flicker.
+constexpr float kMenuVeil = 0.12f;
 
 GameObject* CanvasObject(engine::Scene& scene, const std::string& name, int order) {
   GameObject* object = scene.CreateObject(name);
@@ -102,6 +105,7 @@ Startup* BuildStartup(UiBuilder& ui, engine::Scene& scene) {
   ui.FullScreen("Backdrop", panel)->AddComponent<engine::Image>()->SetColor(kScreenColor);
   // The same picture as the menu behind it, so the menu takes over without a jump.
   ui.Picture(ui.FullScreen("Picture", panel), kMenuBackdrop);
+  ui.Shade(panel, kMenuVeil)->GetComponent<engine::Image>()->SetRaycastTarget(false);
   ui.Picture(ui.Element("Logo", panel, UiAnchor::kTop, kLogoPosition, kLogoSize), "logo_title")
       ->SetPreserveAspect(true);
   engine::Text* loading = ui.Label("Loading", panel, "LOADING...", UiAnchor::kBottom, {0, 120},
@@ -115,8 +119,7 @@ GameObject* BuildBackground(UiBuilder& ui, engine::Scene& scene) {
   GameObject* background = CanvasObject(scene, MenuPaths::kBackground, kBackgroundOrder);
   ui.FullScreen("Backdrop", background)->AddComponent<engine::Image>()->SetColor(kScreenColor);
   ui.Picture(ui.FullScreen("Picture", background), kMenuBackdrop);
-  // A light veil: the buttons stand out from the bright meadow and the logo from the sky.
-  ui.Shade(background, 0.12f)->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  ui.Shade(background, kMenuVeil)->GetComponent<engine::Image>()->SetRaycastTarget(false);
   background->SetActive(false);
   return background;
 }
