@@ -3,9 +3,11 @@
 namespace engine {
 
 std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(const AppDefinition& app,
-                                                       World::Options options, std::string* error) {
+                                                       World::Options options, std::string* error,
+                                                       const HeadlessOptions& headless) {
   auto runner = std::unique_ptr<HeadlessRunner>(new HeadlessRunner());
-  runner->sdl_ = SdlContext::Create(SdlContext::Mode::kHeadless, app.title, error);
+  runner->sdl_ = SdlContext::Create(SdlContext::Mode::kHeadless, app.title, error,
+                                    headless.output_width, headless.output_height);
   if (!runner->sdl_) return nullptr;
   runner->world_ = std::make_unique<World>(std::move(options));
   if (app.install) app.install(*runner->world_, runner->sdl_->renderer());

@@ -10,6 +10,13 @@
 
 namespace engine {
 
+/// How a headless run draws: the size of its offscreen picture in pixels. Another shape than
+/// the logical screen's is shown as a window of that size shows it (see SdlContext::Create).
+struct HeadlessOptions {
+  int output_width = kLogicalWidth;
+  int output_height = kLogicalHeight;
+};
+
 /// Runs a game without a window: SDL's dummy video and audio drivers, the software renderer
 /// drawing into an offscreen picture, fixed 1/60 s frames and no sleeping. Pictures are drawn
 /// only when a screenshot is asked for: nothing the game does depends on drawing.
@@ -17,9 +24,11 @@ class HeadlessRunner {
  public:
   static constexpr float kFrameTime = 1.0f / 60.0f;
 
-  /// Starts SDL and the game's root scene; nullptr with `error` set when SDL cannot start.
+  /// Starts SDL and the game's root scene; nullptr with `error` set when SDL cannot start
+  /// or the output size is below 1x1.
   static std::unique_ptr<HeadlessRunner> Create(const AppDefinition& app, World::Options options,
-                                                std::string* error);
+                                                std::string* error,
+                                                const HeadlessOptions& headless = {});
   ~HeadlessRunner();
 
   World& world() { return *world_; }
@@ -33,7 +42,7 @@ class HeadlessRunner {
   void PointerUp(Vec2 position);
   void BackKeyDown();
   void BackKeyUp();
-  /// Draws the current state and writes it as a PNG.
+  /// Draws the current state and writes it as a PNG of the output size.
   bool Screenshot(const std::filesystem::path& path);
 
  private:

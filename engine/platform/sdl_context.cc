@@ -9,7 +9,12 @@
 namespace engine {
 
 std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& title,
-                                               std::string* error) {
+                                               std::string* error, int output_width,
+                                               int output_height) {
+  if (mode == Mode::kHeadless && (output_width < 1 || output_height < 1)) {
+    *error = "the output must be at least 1x1 pixels";
+    return nullptr;
+  }
   auto context = std::unique_ptr<SdlContext>(new SdlContext());
   context->mode_ = mode;
   if (mode == Mode::kHeadless) {
@@ -57,14 +62,16 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!context->renderer_) context->renderer_ = SDL_CreateRenderer(context->window_, -1, 0);
   } else {
-    context->target_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
+    context->target_ =
+        SDL_CreateRGBSurfaceWithFormat(0, output_width, output_height, 32, SDL_PIXELFORMAT_RGBA32);
     if (context->target_) context->renderer_ = SDL_CreateSoftwareRenderer(context->target_);
   }
   if (!context->renderer_) {
     *error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
+  // The same fit for a window and an offscreen picture: SDL scales the logical screen to the
+  // largest size that keeps its shape, centres it and leaves the rest of the output black.
   SDL_RenderSetLogicalSize(context->renderer_, kLogicalWidth, kLogicalHeight);
   SDL_SetRenderDrawBlendMode(context->renderer_, SDL_BLENDMODE_BLEND);
   return context;

@@ -16,10 +16,13 @@ class SdlContext {
  public:
   enum class Mode { kWindow, kHeadless };
 
-  /// Starts SDL; a window is titled `title`. Returns nullptr and sets `error` when it cannot
-  /// (no display, say).
-  static std::unique_ptr<SdlContext> Create(Mode mode, const std::string& title,
-                                            std::string* error);
+  /// Starts SDL; a window is titled `title`. Headless, the offscreen picture is
+  /// `output_width` x `output_height` pixels and shows the logical screen as a window of that
+  /// size would: scaled to fit, centred, black bars on the sides that are left over. Returns
+  /// nullptr and sets `error` when it cannot (no display, say, or a size below 1 pixel).
+  static std::unique_ptr<SdlContext> Create(Mode mode, const std::string& title, std::string* error,
+                                            int output_width = kLogicalWidth,
+                                            int output_height = kLogicalHeight);
   ~SdlContext();
   SdlContext(const SdlContext&) = delete;
   SdlContext& operator=(const SdlContext&) = delete;
@@ -29,7 +32,8 @@ class SdlContext {
   SDL_Window* window() const { return window_; }
   bool audio_open() const { return audio_open_; }
 
-  /// Writes what the screen shows now (the last rendered frame) as a PNG of the logical size.
+  /// Writes what the screen shows now (the last rendered frame) as a PNG of the output size,
+  /// bars included.
   bool SaveScreenshot(const std::filesystem::path& path) const;
 
  private:

@@ -11,9 +11,10 @@ namespace {
 
 // Over the HUD (1), under the popup while a card shows (3).
 constexpr int kOverlaySortingOrder = 2;
-constexpr float kPauseSize = 76;
+// A thumb-sized target; the bars glyph fills most of it.
+constexpr float kPauseSize = 88;
 // Left of the time plate (380 wide, 10 from the edge), clear of the miner.
-constexpr engine::Vec2 kPausePosition{-402, -34};
+constexpr engine::Vec2 kPausePosition{-402, -28};
 
 }  // namespace
 

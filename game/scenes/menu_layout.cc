@@ -43,6 +43,15 @@ constexpr float kSwitchSize = 128;
 constexpr int kCaptionSize = 36;
 
 const Color kScreenColor = Color::FromBytes(46, 28, 16);
+const char* const kMenuBackdrop = "menu_background";
+
+// The backdrop's open sky spans about x 400..1000 and y 0..280 (the mine, the sun and the
+// derrick stand to the sides), so the logo sits there and no wider than that.
+constexpr Vec2 kLogoPosition{0, -28};
+constexpr Vec2 kLogoSize{620, 181};
+// A light veil over the backdrop: the buttons stand out from the bright meadow and the logo
+// from the sky. The startup panel wears it too, so the menu takes over without a flicker.
+constexpr float kMenuVeil = 0.12f;
 
 GameObject* CanvasObject(engine::Scene& scene, const std::string& name, int order) {
   GameObject* object = scene.CreateObject(name);
@@ -94,7 +103,10 @@ engine::Text* Caption(UiBuilder& ui, const std::string& name, GameObject* parent
 Startup* BuildStartup(UiBuilder& ui, engine::Scene& scene) {
   GameObject* panel = CanvasObject(scene, MenuPaths::kStartup, kStartupOrder);
   ui.FullScreen("Backdrop", panel)->AddComponent<engine::Image>()->SetColor(kScreenColor);
-  ui.Picture(ui.Element("Logo", panel, UiAnchor::kCentre, {0, 70}, {860, 251}), "logo_title")
+  // The same picture as the menu behind it, so the menu takes over without a jump.
+  ui.Picture(ui.FullScreen("Picture", panel), kMenuBackdrop);
+  ui.Shade(panel, kMenuVeil)->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  ui.Picture(ui.Element("Logo", panel, UiAnchor::kTop, kLogoPosition, kLogoSize), "logo_title")
       ->SetPreserveAspect(true);
   engine::Text* loading = ui.Label("Loading", panel, "LOADING...", UiAnchor::kBottom, {0, 120},
                                    {600, 70}, 44, UiColors::Gold(), TextAnchor::kMiddleCenter);
@@ -106,9 +118,8 @@ Startup* BuildStartup(UiBuilder& ui, engine::Scene& scene) {
 GameObject* BuildBackground(UiBuilder& ui, engine::Scene& scene) {
   GameObject* background = CanvasObject(scene, MenuPaths::kBackground, kBackgroundOrder);
   ui.FullScreen("Backdrop", background)->AddComponent<engine::Image>()->SetColor(kScreenColor);
-  ui.Picture(ui.FullScreen("Picture", background), "background_level");
-  // Darkens the scene behind the menu so the buttons stand out.
-  ui.Shade(background, 0.25f)->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  ui.Picture(ui.FullScreen("Picture", background), kMenuBackdrop);
+  ui.Shade(background, kMenuVeil)->GetComponent<engine::Image>()->SetRaycastTarget(false);
   background->SetActive(false);
   return background;
 }
@@ -130,7 +141,7 @@ SettingPanel* BuildSettingPanel(UiBuilder& ui, GameObject* menu) {
   Caption(ui, "VibrationCaption", card, "VIBRATION", UiAnchor::kTopLeft, {270, -254}, {300, 64});
   vibration->onClick().AddListener([panel] { panel->onclickvibrationbtn(); });
   engine::Button* close = MenuButton(ui, "Close", card, UiAnchor::kBottom, {0, 60}, {300, 90},
-                                     "icon_close", "CLOSE", false);
+                                     "icon_back", "CLOSE", false);
 
   panel->set_btn_music(music);
   panel->set_btn_sound(vibration);
@@ -142,7 +153,7 @@ SettingPanel* BuildSettingPanel(UiBuilder& ui, GameObject* menu) {
 
 MainMenu* BuildMainMenu(UiBuilder& ui, engine::Scene& scene) {
   GameObject* menu = CanvasObject(scene, MenuPaths::kMainMenu, kMainMenuOrder);
-  ui.Picture(ui.Element("Logo", menu, UiAnchor::kTop, {0, -18}, {640, 187}), "logo_title")
+  ui.Picture(ui.Element("Logo", menu, UiAnchor::kTop, kLogoPosition, kLogoSize), "logo_title")
       ->SetPreserveAspect(true);
 
   // One column; a hidden Continue takes no room.
@@ -159,11 +170,11 @@ MainMenu* BuildMainMenu(UiBuilder& ui, engine::Scene& scene) {
 
   auto* main_menu = menu->AddComponent<MainMenu>();
   main_menu->ContineButton = MenuButton(ui, "ContineButton", column, UiAnchor::kTop, {},
-                                        kMenuButtonSize, "icon_resume", "CONTINUE", true);
+                                        kMenuButtonSize, "icon_play", "CONTINUE", true);
   main_menu->NewGameButton = MenuButton(ui, "NewGameButton", column, UiAnchor::kTop, {},
-                                        kMenuButtonSize, "icon_next", "NEW GAME", true);
+                                        kMenuButtonSize, "icon_play", "NEW GAME", true);
   main_menu->SettingsButton = MenuButton(ui, "SettingsButton", column, UiAnchor::kTop, {},
-                                         kMenuButtonSize, "icon_home", "SETTINGS", false);
+                                         kMenuButtonSize, "icon_settings", "SETTINGS", false);
   main_menu->set_setting_panel(BuildSettingPanel(ui, menu));
   // No cross button: the settings panel closes with its own button, which also gives the
   // menu's buttons back (a cross that only hid the panel would leave them disabled).
@@ -182,7 +193,7 @@ PauseMenu* BuildPauseMenu(UiBuilder& ui, engine::Scene& scene) {
   menu->MenuButton = MenuButton(ui, "Menu", card, UiAnchor::kTop, {-150, -222}, {280, 92},
                                 "icon_home", "MENU", false);
   menu->QuitButton = MenuButton(ui, "Quit", card, UiAnchor::kTop, {150, -222}, {280, 92},
-                                "icon_close", "QUIT", false);
+                                "icon_quit", "QUIT", false);
   menu->MusicButton =
       SwitchButton(ui, "Music", card, UiAnchor::kBottom, {-170, 56}, "switch_music_on");
   menu->SoundButton =
@@ -192,9 +203,7 @@ PauseMenu* BuildPauseMenu(UiBuilder& ui, engine::Scene& scene) {
       ui.Element("Language", card, UiAnchor::kBottom, {170, 56}, {kSwitchSize, kSwitchSize});
   language->AddComponent<engine::Image>(ui.Sprite("button_round_normal"))->SetPreserveAspect(true);
   menu->LanguageButton = language->AddComponent<engine::Button>();
-  engine::Text* code = ui.Label("Code", language, "EN", UiAnchor::kCentre, {0, 4}, {110, 70}, 44,
-                                Color::White(), TextAnchor::kMiddleCenter);
-  code->SetOutline(UiColors::Ink(), 3);
+  ui.Icon("Icon", language, "icon_language", UiAnchor::kCentre, {0, 2}, 80);
 
   menu->set_music_images(ui.Sprite("switch_music_on"), ui.Sprite("switch_music_off"));
   menu->set_sound_images(ui.Sprite("switch_sound_on"), ui.Sprite("switch_sound_off"));

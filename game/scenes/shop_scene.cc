@@ -33,14 +33,16 @@ constexpr Vec2 kRight = UiAnchor::kRight;
 constexpr Vec2 kBottom = UiAnchor::kBottom;
 constexpr Vec2 kBottomRight = UiAnchor::kBottomRight;
 
-const char* const kBackdrop = "background_level";
-const char* const kBuyIcon = "icon_coin";
-const char* const kFreeIcon = "icon_star";
+const char* const kBackdrop = "shop_background";
+const char* const kBuyIcon = "icon_cart";
+const char* const kFreeIcon = "icon_gift";
 
 // The layout, in pixels of the 1280x720 screen: a top bar of plates and the ribbon, the shelf
 // of slots below it, and a bottom strip with the next-level button and the message.
 constexpr float kMargin = 16;
-constexpr Vec2 kPlateSize{300, 92};
+// As wide as the corners allow beside the ribbon: a score of seven characters ("$900000")
+// still fits.
+constexpr Vec2 kPlateSize{340, 92};
 constexpr float kPlateScale = 0.5f;  // the small panel at half size: a thin wooden frame
 constexpr int kPlateBorder = 34;
 constexpr float kShelfTop = 128;
@@ -55,10 +57,11 @@ engine::Text* Plate(UiBuilder& ui, GameObject* canvas, const std::string& name, 
   ui.Frame(plate, ui.Reduced("panel_small", kPlateScale), kPlateBorder);
   ui.Icon(name + "Icon", plate, icon, kLeft, {22, 2}, 60);
   if (number) {
-    return ui.Number(name, plate, kLeft, {94, 2}, {190, 64}, 46, TextAnchor::kMiddleLeft);
+    return ui.Number(name, plate, kLeft, {94, 2}, {kPlateSize.x - 110, 64}, 42,
+                     TextAnchor::kMiddleLeft);
   }
-  return ui.Label(name, plate, "LEVEL 1", kLeft, {94, 2}, {190, 64}, 34, UiColors::Ink(),
-                  TextAnchor::kMiddleLeft);
+  return ui.Label(name, plate, "LEVEL 1", kLeft, {94, 2}, {kPlateSize.x - 110, 64}, 34,
+                  UiColors::Ink(), TextAnchor::kMiddleLeft);
 }
 
 /// Moves a pill button (built at its parent's bottom centre) to the parent's right edge.

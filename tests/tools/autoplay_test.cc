@@ -1,5 +1,6 @@
 #include "tools/autoplay/autoplay.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -223,6 +224,62 @@ TEST(AutoplayProcessTest, SameSeedAndScriptGiveTheSameOutput) {
   EXPECT_EQ(first, second);
   EXPECT_NE(first.find("\"dump\""), std::string::npos);
   EXPECT_NE(first.find("status=1"), std::string::npos) << first;
+}
+
+// Another output shape shows the whole 1280x720 screen fitted and centred, black bars on the
+// sides that are left over, as a window of that size does.
+TEST(AutoplayProcessTest, ScreenshotHasTheAskedSizeWithTheScreenFittedInside) {
+  struct Case {
+    int width, height;
+    SDL_Rect screen;  // where the logical screen lands
+  };
+  const Case cases[] = {
+      {1280, 720, {0, 0, 1280, 720}},
+      {2400, 1080, {240, 0, 1920, 1080}},
+      {1024, 768, {0, 96, 1024, 576}},
+  };
+  const auto dir =
+      std::filesystem::temp_directory_path() /
+      ("autoplay-size-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir);
+  for (const Case& c : cases) {
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(size);
+    const auto png = dir / (size + ".png");
+    const std::string output =
+        RunProcess("printf 'frames 40\\nscreenshot " + png.string() +
+                   "\\n' | " AUTOPLAY_PATH " --size " + size + "; echo status=$?");
+    ASSERT_NE(output.find("status=0"), std::string::npos) << output;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(png.string().c_str()),
+                                                              SDL_FreeSurface);
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
+        SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, c.width);
+    EXPECT_EQ(rgba->h, c.height);
+    int lit_inside = 0, inside = 0, lit_outside = 0;
+    for (int y = 0; y < rgba->h; y += 4) {
+      const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+      for (int x = 0; x < rgba->w; x += 4) {
+        const Uint8* p = row + 4 * x;
+        const bool lit = p[0] + p[1] + p[2] > 24;
+        const SDL_Point point{x, y};
+        if (SDL_PointInRect(&point, &c.screen)) {
+          ++inside;
+          lit_inside += lit;
+        } else {
+          lit_outside += lit;
+        }
+      }
+    }
+    EXPECT_GT(lit_inside, inside * 9 / 10) << "the menu's backdrop fills the screen";
+    EXPECT_EQ(lit_outside, 0) << "the bars are black";
+  }
+  std::filesystem::remove_all(dir);
+  EXPECT_NE(
+      RunProcess("printf '' | " AUTOPLAY_PATH " --size 0x720; echo status=$?").find("status=2"),
+      std::string::npos);
 }
 #endif
 

@@ -187,7 +187,7 @@ int RunScript(const engine::AppDefinition& app, const std::vector<Command>& scri
   world_options.seed = options.seed;
   world_options.data_dir = options.data_dir;
   world_options.content_dir = options.content_dir;
-  auto runner = engine::HeadlessRunner::Create(app, world_options, &error);
+  auto runner = engine::HeadlessRunner::Create(app, world_options, &error, options.output);
   int status = 0;
   if (!runner) {
     out << ordered_json{{"frame", 0}, {"error", "cannot start: " + error}}.dump() << '\n';

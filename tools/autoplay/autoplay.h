@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/app.h"
+#include "engine/platform/headless_runner.h"
 #include "tools/autoplay/script.h"
 
 namespace autoplay {
@@ -14,6 +15,9 @@ struct Options {
   std::uint64_t seed = 0;
   std::filesystem::path data_dir;  ///< must exist or be creatable
   std::filesystem::path content_dir;
+  /// The screenshot size in pixels; the logical screen is fitted into it as a window of that
+  /// size fits it.
+  engine::HeadlessOptions output;
 };
 
 /// Runs the game headless through the script, writing one JSON line per log line, dump,

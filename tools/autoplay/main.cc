@@ -11,10 +11,27 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: prospector-autoplay [--seed N] [--data-dir DIR] [--script FILE]\n"
-               "Runs the game headless; the script comes from FILE or standard input.\n");
+  std::fprintf(
+      stderr,
+      "usage: prospector-autoplay [--seed N] [--data-dir DIR] [--script FILE] [--size WxH]\n"
+      "Runs the game headless; the script comes from FILE or standard input.\n");
   return 2;
+}
+
+// "WxH" with two whole numbers from 1 to 16384 (a larger picture is no screen anyone has).
+bool ParseSize(const std::string& text, engine::HeadlessOptions* output) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const auto number = [](const std::string& part, int* value) {
+    if (part.empty() || part.size() > 5) return false;
+    for (char c : part) {
+      if (c < '0' || c > '9') return false;
+    }
+    *value = std::atoi(part.c_str());
+    return *value >= 1 && *value <= 16384;
+  };
+  return number(text.substr(0, x), &output->output_width) &&
+         number(text.substr(x + 1), &output->output_height);
 }
 
 }  // namespace
@@ -34,6 +51,8 @@ int main(int argc, char** argv) {
       options.data_dir = value;
     } else if (arg == "--script") {
       script_path = value;
+    } else if (arg == "--size") {
+      if (!ParseSize(value, &options.output)) return Usage();
     } else {
       return Usage();
     }
