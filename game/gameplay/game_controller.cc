@@ -313,6 +313,16 @@ engine::Routine GameController::FinishLevel() {
     }
   }
   document->TimeReward(1.0f);
+  // The bonus and the new total stand on the card's labels however the level ended: a pull
+  // that reaches the target has just set them, a time-out or an empty field has not.
+  if (engine::Text* label = timescoretext.Get()) {
+    label->SetText(std::to_string(document->TimeScore));
+  }
+  if (engine::Text* label = totalscoretext.Get()) {
+    label->SetText(std::to_string(document->TotalScore()));
+  }
+  // A hint nobody followed would show at the edges of the card.
+  if (engine::GameObject* hint = firstimeimage.Get()) hint->SetActive(false);
   // A damaged stored balance reads as 0 and the sum cannot overflow.
   const int coins = AddCoins(document->TotalScore());
   if (ShopsManager* shop = ShopsManager::instance()) {

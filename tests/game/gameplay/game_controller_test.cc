@@ -122,6 +122,10 @@ TEST_F(GameControllerTest, ALevelLostOnTimeEndsFrozenBehindTheCardWhateverTheBac
   EXPECT_EQ(EventCount("Game_Over"), 1);
   EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kCoins), 1000 + document_->TotalScore());
   EXPECT_EQ(engine::Time::TimeScale(), 0);
+  // No pull ended this level, yet the card's labels show the bonus and the total with it.
+  EXPECT_EQ(Text(HudPaths::kTimeScore), std::to_string(document_->TimeScore));
+  EXPECT_EQ(Text(HudPaths::kTotalScore), std::to_string(document_->TotalScore()));
+  EXPECT_NE(document_->TotalScore(), 0);
   // Two presses of back pause and resume; the game stays frozen behind the card.
   for (int press = 0; press < 2; ++press) {
     runner_->BackKeyDown();
