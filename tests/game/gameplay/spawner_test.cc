@@ -225,16 +225,19 @@ TEST_F(SpawnerTest, ThePreciousAndMonsterPassesMakeAllTheirPlacementsIntoAFullZo
 }
 
 TEST_F(SpawnerTest, AHugeBudgetFillsTheFieldAndStops) {
-  // Level 30 runs all three passes into a full field.
+  // Level 30 runs all three passes into a full field: a budget several times what the field
+  // holds (a level-30 field takes about 44,000) ends with budget left. The precious and
+  // monster passes make all their placements, full field or not, so the budget is kept to
+  // what a few hundred placements cover.
   for (int level : {30}) {
     SpawnZone* whole = Field();
     SpawnZone* precious = PreciousField();
     Spawner* spawner = MakeSpawner(whole, precious, Shipped().spawn_lists.common,
                                    Shipped().spawn_lists.precious, Shipped().spawn_lists.monster);
-    spawner->Spawn(level, 10'000'000);
+    spawner->Spawn(level, 200'000);
     EXPECT_GT(spawner->Count(), 30) << level;
     EXPECT_LT(spawner->Count(), 400) << level;
-    EXPECT_GT(spawner->total_score(), 9'000'000) << level;
+    EXPECT_GT(spawner->total_score(), 100'000) << level;
     // Nothing placed overlaps anything placed before it.
     std::vector<engine::Bounds> boxes;
     for (const auto& placed : spawner->list_spawnable()) {
