@@ -46,7 +46,7 @@ class AdOverlay : public Behaviour {
   static constexpr const char* kCloseTimerPath = "AdOverlay/Interstitial/Card/CloseTimer";
   static constexpr const char* kVideoPath = "AdOverlay/Video";
   static constexpr const char* kClipPath = "AdOverlay/Video/Frame/Clip";
-  static constexpr const char* kCountdownPath = "AdOverlay/Video/Frame/Clip/Countdown/Seconds";
+  static constexpr const char* kCountdownPath = "AdOverlay/Video/Frame/Clip/Countdown";
   static constexpr const char* kSkipButtonPath = "AdOverlay/Video/Frame/Clip/SkipButton";
   static constexpr const char* kBannerPath = "AdOverlay/Banner";
 
