@@ -39,6 +39,13 @@ float Time::TimeScale() { return g_current ? g_current->clock().time_scale : 1; 
 void Time::SetTimeScale(float scale) {
   if (g_current) g_current->clock().time_scale = scale > 0 ? scale : 0;
 }
+void Time::HoldTime() {
+  if (g_current) ++g_current->clock().time_holds;
+}
+void Time::ReleaseTime() {
+  if (g_current && g_current->clock().time_holds > 0) --g_current->clock().time_holds;
+}
+bool Time::TimeHeld() { return g_current && g_current->clock().time_holds > 0; }
 std::int64_t Time::FrameCount() { return g_current ? g_current->clock().frame_count : 0; }
 
 bool Input::GetBackKeyUp() { return g_current && g_current->input().back_released; }
@@ -453,7 +460,7 @@ void World::Frame(float unscaled_delta) {
   clock_.frame_count++;
   clock_.unscaled_delta_time = unscaled_delta;
   clock_.unscaled_time += unscaled_delta;
-  clock_.delta_time = unscaled_delta * clock_.time_scale;
+  clock_.delta_time = unscaled_delta * clock_.EffectiveTimeScale();
   clock_.time += clock_.delta_time;
   SyncRoutineClock(clock_);
 

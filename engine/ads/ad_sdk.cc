@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ads/ad_overlay.h"
 #include "engine/time.h"
 #include "engine/world.h"
 
@@ -66,14 +67,14 @@ void AdSdk::BannerView::Destroy() {
 AdSdk::InterstitialAd::~InterstitialAd() { sdk_.Forget(this); }
 
 void AdSdk::InterstitialAd::Show() {
-  if (!loaded_ || sdk_.showing()) return;
+  if (!loaded_ || sdk_.showing() || sdk_.ScreenTaken()) return;
   loaded_ = false;
   used_ = true;
   sdk_.StartShow(*this);
 }
 
 void AdSdk::RewardBasedVideoAd::Show() {
-  if (!loaded_ || sdk_.showing()) return;
+  if (!loaded_ || sdk_.showing() || sdk_.ScreenTaken()) return;
   loaded_ = false;
   sdk_.StartShow(*this);
 }
@@ -118,7 +119,24 @@ std::shared_ptr<AdSdk::InterstitialAd> AdSdk::CreateInterstitial(const std::stri
 
 void AdSdk::Forget(Ad* ad) {
   ads_.erase(std::remove(ads_.begin(), ads_.end(), ad), ads_.end());
-  if (showing_ == ad) showing_ = nullptr;
+  if (showing_ == ad) {
+    // The unit is gone: its card or video goes with it, ended as closed for nobody.
+    showing_ = nullptr;
+    if (AdOverlay* overlay = overlay_.Get()) overlay->Close();
+  }
+  if (ad->kind_ == Kind::kBanner) UpdateBanners(/*may_build=*/false);
+}
+
+AdOverlay& AdSdk::Overlay() {
+  if (AdOverlay* overlay = overlay_.Get()) return *overlay;
+  AdOverlay& overlay = AdOverlay::Of(world_);
+  overlay_ = &overlay;
+  return overlay;
+}
+
+bool AdSdk::ScreenTaken() const {
+  const AdOverlay* overlay = AdOverlay::Find(world_);
+  return overlay != nullptr && overlay->busy();
 }
 
 void AdSdk::SetFill(Kind kind, bool fill, bool now) {
@@ -149,12 +167,26 @@ void AdSdk::StartShow(Ad& ad) {
   showing_ = &ad;
   Report(ad.kind_, "shown");
   ad.OnAdOpening.Invoke();
+  if (showing_ != &ad) return;  // a listener ended it already
+  AdOverlay& overlay = Overlay();
+  if (ad.kind_ == Kind::kInterstitial) {
+    overlay.ShowCard(creatives_, [this] { EndShow("closed"); });
+    return;
+  }
+  const bool playing = overlay.PlayVideo(creatives_, [this](AdOverlay::VideoEnd end) {
+    EndShow(end == AdOverlay::VideoEnd::kFinished  ? "finished"
+            : end == AdOverlay::VideoEnd::kSkipped ? "skipped"
+                                                   : "failed");
+  });
+  // Without its clip the video cannot be played: it fails at once, and gives no reward.
+  if (!playing) EndShow("failed");
 }
 
 void AdSdk::EndShow(const std::string& result) {
   Ad* ad = showing_;
   if (ad == nullptr) return;
   showing_ = nullptr;
+  if (AdOverlay* overlay = overlay_.Get()) overlay->Close();
   Report(ad->kind_, result);
   if (ad->kind_ == Kind::kRewarded && result == "finished") rewarded_->OnAdRewarded.Invoke();
   ad->OnAdClosed.Invoke();
@@ -172,7 +204,22 @@ void AdSdk::ShowBanners(bool show) {
   }
 }
 
-void AdSdk::UpdateBanners() {}
+void AdSdk::UpdateBanners(bool may_build) {
+  const BannerView* shown = nullptr;
+  for (const Ad* ad : ads_) {
+    if (ad->kind_ != Kind::kBanner) continue;
+    const auto* banner = static_cast<const BannerView*>(ad);
+    if (banner->visible()) shown = banner;
+  }
+  AdOverlay* overlay = overlay_.Get();
+  if (shown != nullptr && overlay == nullptr && may_build) overlay = &Overlay();
+  if (overlay == nullptr) return;
+  if (shown != nullptr) {
+    overlay->ShowBanner(creatives_, shown->position());
+  } else {
+    overlay->HideBanner();
+  }
+}
 
 void AdSdk::Report(Kind kind, const std::string& result) {
   if (observer_) observer_({"ad_sdk", AdKindName(kind), result});

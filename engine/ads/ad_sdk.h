@@ -8,29 +8,24 @@
 #include "engine/ads/ad_creatives.h"
 #include "engine/ads/ad_event.h"
 #include "engine/ads/ad_report.h"
+#include "engine/ads/banner_position.h"
+#include "engine/handle.h"
 #include "engine/system.h"
 
 namespace engine {
 
+class AdOverlay;
 class World;
-
-/// Where a banner sits on the screen.
-enum class BannerPosition {
-  kTop,
-  kBottom,
-  kTopLeft,
-  kTopRight,
-  kBottomLeft,
-  kBottomRight,
-  kCenter
-};
 
 /// The game's ad SDK: a local service with banners, interstitials and one shared rewarded
 /// video, as ad SDKs offer them. There is no network behind it: a load is answered after
 /// kLoadSeconds of real (unscaled) time with one of the game's house ads (AdCreatives), unless
-/// the fill of that kind is switched off, in which case the load waits. Shown ads are overlays
-/// of the engine's UI above everything; while an interstitial or a video is up the game takes
-/// no touches and its time stands still. Lives in the world as a system. Main thread only.
+/// the fill of that kind is switched off, in which case the load waits. Shown ads are drawn by
+/// the world's AdOverlay, above everything: an interstitial is a card the player closes (its
+/// close button comes after AdCreatives::close_after_seconds), a video plays with its
+/// countdown and a skip button, a visible banner is a strip. While an interstitial or a video
+/// is up the game takes no touches and its time stands still. Lives in the world as a system. Main
+/// thread only.
 class AdSdk : public System {
  public:
   enum class Kind { kBanner, kInterstitial, kRewarded };
@@ -151,7 +146,8 @@ class AdSdk : public System {
   void ShowBanners(bool show);
 
   /// Ends the interstitial or video that is up with `result` ("closed", "finished",
-  /// "skipped", "failed"); the overlays call it when the player closes or skips them.
+  /// "skipped", "failed") and takes it off the screen. The overlay calls it when the player
+  /// closes, skips or watches to the end; tests may call it in the player's place.
   void EndShow(const std::string& result);
 
   const AdCreatives& creatives() const { return creatives_; }
@@ -165,7 +161,13 @@ class AdSdk : public System {
   bool Fill(Kind kind) const { return fill_[static_cast<int>(kind)]; }
   void Forget(Ad* ad);
   void StartShow(Ad& ad);
-  void UpdateBanners();
+  /// Puts the last visible banner on the overlay, or takes the strip down. Builds the
+  /// overlay only when `may_build` (never while units die with the world).
+  void UpdateBanners(bool may_build = true);
+  /// Whether a card or a video of either ad service is up: one at a time on the screen.
+  bool ScreenTaken() const;
+  /// The world's ad overlay, built on first use.
+  AdOverlay& Overlay();
 
   World& world_;
   AdCreatives creatives_;
@@ -175,7 +177,7 @@ class AdSdk : public System {
   std::vector<Ad*> ads_;  // every live ad, for the load ticks
   std::unique_ptr<RewardBasedVideoAd> rewarded_;
   Ad* showing_ = nullptr;
-  int next_picture_ = 0;
+  Handle<AdOverlay> overlay_;
   AdObserver observer_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ads/video_ad_service.h"
 
+#include "engine/ads/ad_overlay.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ bool VideoAdService::IsReady(const std::string& placement) const {
 }
 
 void VideoAdService::Show(const std::string& placement, ResultCallback callback) {
-  if (!IsReady(placement) || showing_) return;
+  if (!IsReady(placement) || showing_ || ScreenTaken()) return;
   Placement& entry = placements_[placement];
   entry.ready = false;
   entry.ready_at = world_.clock().unscaled_time + kLoadSeconds;
@@ -55,13 +56,39 @@ void VideoAdService::Show(const std::string& placement, ResultCallback callback)
     EndShow(script == Script::kFinish ? ShowResult::kFinished
             : script == Script::kSkip ? ShowResult::kSkipped
                                       : ShowResult::kFailed);
+    return;
   }
+  AdOverlay& overlay = Overlay();
+  if (entry.kind == PlacementKind::kInterstitial) {
+    overlay.ShowCard(creatives_, [this] { EndShow(ShowResult::kFinished); });
+    return;
+  }
+  const bool playing = overlay.PlayVideo(creatives_, [this](AdOverlay::VideoEnd end) {
+    EndShow(end == AdOverlay::VideoEnd::kFinished  ? ShowResult::kFinished
+            : end == AdOverlay::VideoEnd::kSkipped ? ShowResult::kSkipped
+                                                   : ShowResult::kFailed);
+  });
+  // Without its clip the video cannot be played: it fails at once.
+  if (!playing) EndShow(ShowResult::kFailed);
+}
+
+AdOverlay& VideoAdService::Overlay() {
+  if (AdOverlay* overlay = overlay_.Get()) return *overlay;
+  AdOverlay& overlay = AdOverlay::Of(world_);
+  overlay_ = &overlay;
+  return overlay;
+}
+
+bool VideoAdService::ScreenTaken() const {
+  const AdOverlay* overlay = AdOverlay::Find(world_);
+  return overlay != nullptr && overlay->busy();
 }
 
 void VideoAdService::EndShow(ShowResult result) {
   if (!showing_) return;
   Showing ended = std::move(*showing_);
   showing_.reset();
+  if (AdOverlay* overlay = overlay_.Get()) overlay->Close();
   Report(ended.kind,
          ended.kind == PlacementKind::kInterstitial ? "closed" : ShowResultName(result));
   if (ended.callback) ended.callback(result);

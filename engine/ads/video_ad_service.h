@@ -7,19 +7,21 @@
 
 #include "engine/ads/ad_creatives.h"
 #include "engine/ads/ad_report.h"
+#include "engine/handle.h"
 #include "engine/system.h"
 
 namespace engine {
 
+class AdOverlay;
 class World;
 
 /// The game's video-ad service: a local service with placements, as video-ad services offer
 /// them. A placement is an interstitial (a card the player closes) or a rewarded video (a
 /// clip with a countdown that the player may skip). There is no network behind it: after
 /// Initialize each placement becomes ready kLoadSeconds of real (unscaled) time later, and
-/// again that long after each show, unless its fill is switched off. Shown ads are overlays
-/// of the engine's UI above everything; while one is up the game takes no touches and its
-/// time stands still. Lives in the world as a system. Main thread only.
+/// again that long after each show, unless its fill is switched off. Shown ads are drawn by
+/// the world's AdOverlay, above everything; while one is up the game takes no touches and
+/// its time stands still. Lives in the world as a system. Main thread only.
 class VideoAdService : public System {
  public:
   enum class PlacementKind { kInterstitial, kRewarded };
@@ -46,8 +48,10 @@ class VideoAdService : public System {
   void DefinePlacement(const std::string& id, PlacementKind kind);
   /// Whether the placement has an ad ready.
   bool IsReady(const std::string& placement) const;
-  /// Shows the placement if ready (nothing otherwise); the result goes to `callback` when
-  /// given. A rewarded video whose clip cannot be played reports kFailed at once.
+  /// Shows the placement if ready (nothing otherwise, nor while another ad service's card or
+  /// video is up); the result goes to `callback` when given. An interstitial ends when the
+  /// player closes it, a rewarded video when it played to the end (kFinished) or the player
+  /// skipped it (kSkipped); one whose clip cannot be played reports kFailed at once.
   void Show(const std::string& placement, ResultCallback callback = {});
 
   /// Fill of a kind of placement: on (the default) or off (nothing becomes ready). Switching
@@ -60,8 +64,9 @@ class VideoAdService : public System {
   /// Whether an ad is up.
   bool showing() const { return showing_.has_value(); }
 
-  /// Ends the ad that is up: interstitials end with "closed" (reported as kFinished), videos
-  /// with their result. The overlays call it.
+  /// Ends the ad that is up and takes it off the screen: interstitials end with "closed"
+  /// (reported as kFinished), videos with their result. The overlay calls it when the player
+  /// closes, skips or watches to the end; tests may call it in the player's place.
   void EndShow(ShowResult result);
 
   const AdCreatives& creatives() const { return creatives_; }
@@ -81,6 +86,10 @@ class VideoAdService : public System {
     ResultCallback callback;
   };
   bool Fill(PlacementKind kind) const { return fill_[static_cast<int>(kind)]; }
+  /// The world's ad overlay, built on first use.
+  AdOverlay& Overlay();
+  /// Whether a card or a video of either ad service is up: one at a time on the screen.
+  bool ScreenTaken() const;
   void Report(PlacementKind kind, const std::string& result);
 
   World& world_;
@@ -92,6 +101,7 @@ class VideoAdService : public System {
   bool fill_[2] = {true, true};
   Script next_video_ = Script::kPlay;
   std::optional<Showing> showing_;
+  Handle<AdOverlay> overlay_;
   AdObserver observer_;
 };
 

@@ -29,6 +29,8 @@ engine::AdCreatives HouseAds(const AdSettings& settings) {
   creatives.banner_picture = settings.bannerPicture;
   creatives.video_animation = settings.videoAnimation;
   creatives.video_seconds = settings.videoSeconds;
+  creatives.close_picture = settings.closePicture;
+  creatives.skip_picture = settings.skipPicture;
   return creatives;
 }
 

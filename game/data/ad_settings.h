@@ -26,6 +26,9 @@ struct AdSettings {
   std::string bannerPicture;
   std::string videoAnimation;
   float videoSeconds = 6;
+  /// Icons of the interstitial's close button and of the video's skip button.
+  std::string closePicture;
+  std::string skipPicture;
 };
 
 }  // namespace game

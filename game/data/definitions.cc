@@ -195,6 +195,8 @@ void ReadAds(const json& root, Definitions& out) {
   ads.bannerPicture = house.String("banner_picture", true);
   ads.videoAnimation = house.String("video_animation", true);
   ads.videoSeconds = house.PositiveFloat("video_seconds");
+  ads.closePicture = house.String("close_picture", true);
+  ads.skipPicture = house.String("skip_picture", true);
 }
 
 template <typename Read>

@@ -18,6 +18,7 @@ nlohmann::ordered_json DumpWorld(const engine::World& world) {
   dump["scenes"] = scenes;
   dump["time_scale"] = Stable(world.clock().time_scale);
   dump["game_clock"] = Stable(world.clock().time);
+  dump["time_held"] = world.clock().time_holds > 0;
 
   nlohmann::ordered_json objects = nlohmann::ordered_json::array();
   world.ForEachObject([&](engine::GameObject& object) {

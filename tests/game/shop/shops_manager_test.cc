@@ -16,6 +16,7 @@
 #include "engine/world.h"
 #include "game/ads/custom_events.h"
 #include "game/ads/video_ad_manager.h"
+#include "game/app/app.h"
 #include "game/data/pref_keys.h"
 
 namespace game {
@@ -46,8 +47,11 @@ class ClawShopTest : public ::testing::Test {
   void Start() {
     engine::World::Options options;
     options.data_dir = dir_;
+    options.content_dir = FindContentDir();  // the videos play the shipped clip
     world_.emplace(options);
-    service_ = world_->AddSystem<VideoAdService>(*world_, engine::AdCreatives{});
+    engine::AdCreatives creatives;
+    creatives.video_animation = "ad_video";
+    service_ = world_->AddSystem<VideoAdService>(*world_, creatives);
     world_->registry().Register("Root", [this](engine::Scene& scene) { Build(scene); });
     world_->LoadRootScene("Root");
     Frames(1);
