@@ -146,7 +146,7 @@ MainMenu* BuildMainMenu(UiBuilder& ui, engine::Scene& scene) {
       ->SetPreserveAspect(true);
 
   // One column; a hidden Continue takes no room.
-  const int rows = 3;
+  const int rows = 4;
   GameObject* column =
       ui.Element("Buttons", menu, UiAnchor::kTop, {0, -236},
                  {kMenuButtonSize.x, rows * kMenuButtonSize.y + (rows - 1) * kMenuButtonGap});
@@ -162,6 +162,9 @@ MainMenu* BuildMainMenu(UiBuilder& ui, engine::Scene& scene) {
                                         kMenuButtonSize, "icon_resume", "CONTINUE", true);
   main_menu->NewGameButton = MenuButton(ui, "NewGameButton", column, UiAnchor::kTop, {},
                                         kMenuButtonSize, "icon_next", "NEW GAME", true);
+  // The claw shop's panel (built with the shop) opens from here.
+  MenuButton(ui, "ClawShopButton", column, UiAnchor::kTop, {}, kMenuButtonSize, "icon_claw",
+             "CLAW SHOP", false);
   main_menu->SettingsButton = MenuButton(ui, "SettingsButton", column, UiAnchor::kTop, {},
                                          kMenuButtonSize, "icon_home", "SETTINGS", false);
   main_menu->set_setting_panel(BuildSettingPanel(ui, menu));
