@@ -36,7 +36,10 @@ struct ClawShopPaths {
   static std::string Price(int claw) { return Lock(claw) + "/Price"; }
 };
 
-/// The coin prices of claws 3 to 6, as their price labels show them.
+/// The coin prices of claws 3 to 6, as their price labels show them. A level pays one to five
+/// thousand coins (its final total) and a video 1000, so the first bought claw comes after a
+/// level or two, and each next one costs about one and a half times the last: the best claw
+/// (15000) is the reward of a long run of five to ten levels, never out of reach.
 inline constexpr int kClawPrices[] = {3000, 6000, 10000, 15000};
 
 /// Builds the claw shop: the shop's component with its panel under the main menu (built by
