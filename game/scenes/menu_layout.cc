@@ -157,7 +157,7 @@ MainMenu* BuildMainMenu(UiBuilder& ui, engine::Scene& scene) {
       ->SetPreserveAspect(true);
 
   // One column; a hidden Continue takes no room.
-  const int rows = 3;
+  const int rows = 4;
   GameObject* column =
       ui.Element("Buttons", menu, UiAnchor::kTop, {0, -236},
                  {kMenuButtonSize.x, rows * kMenuButtonSize.y + (rows - 1) * kMenuButtonGap});
@@ -173,6 +173,9 @@ MainMenu* BuildMainMenu(UiBuilder& ui, engine::Scene& scene) {
                                         kMenuButtonSize, "icon_play", "CONTINUE", true);
   main_menu->NewGameButton = MenuButton(ui, "NewGameButton", column, UiAnchor::kTop, {},
                                         kMenuButtonSize, "icon_play", "NEW GAME", true);
+  // The claw shop's panel (built with the shop) opens from here.
+  MenuButton(ui, "ClawShopButton", column, UiAnchor::kTop, {}, kMenuButtonSize, "icon_claw",
+             "CLAW SHOP", false);
   main_menu->SettingsButton = MenuButton(ui, "SettingsButton", column, UiAnchor::kTop, {},
                                          kMenuButtonSize, "icon_settings", "SETTINGS", false);
   main_menu->set_setting_panel(BuildSettingPanel(ui, menu));

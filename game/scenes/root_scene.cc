@@ -10,6 +10,7 @@
 #include "game/core/game_event_controller.h"
 #include "game/data/document.h"
 #include "game/scenes/ad_managers.h"
+#include "game/scenes/claw_shop_layout.h"
 #include "game/scenes/menu_layout.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/sound_manager.h"
@@ -31,6 +32,7 @@ void RegisterRootScene(engine::World& world, std::shared_ptr<const Definitions> 
     scene.CreateObject("CustomEvents")->AddComponent<CustomEvents>();
     AddAdManagers(scene, definitions->ads);
     BuildMenus(scene);
+    BuildClawShop(scene);  // its panel stands under the main menu
   });
 }
 
