@@ -92,6 +92,7 @@ engine::Routine GameController::LoadLevel() {
   co_await engine::WaitForSeconds(1);
   if (PopupMenu* popup = popup_menu_.Get()) popup->HideLevelTarget();
   if (Document* doc = document_.Get()) doc->StartTimer();
+  countdown_started_ = true;
   if (SoundManager* sound = sound_manager_.Get()) sound->PlayBackground(background_audio_clip_);
   co_await engine::NextFrame();
 }
@@ -108,6 +109,10 @@ void GameController::Update() {
     StopAllRoutines();
     return;
   }
+  // Under the target card the clock has not started: the plate keeps its "--" rather than
+  // the level's start time (or, after a shop, a clock already running) that would jump back
+  // to the full time when the countdown starts.
+  if (!countdown_started_) return;
   const int seconds = document->Counter();
   if (StatusPanel* panel = status_panel_.Get()) panel->SetTimeCounter(seconds);
   if (seconds <= 10) {
