@@ -11,6 +11,12 @@ namespace {
 
 // Over the HUD (1), under the popup while a card shows (3).
 constexpr int kOverlaySortingOrder = 2;
+// A pause panel covers everything of the level, the popup cards too.
+constexpr int kPausePanelSortingOrder = 4;
+constexpr engine::Vec2 kPauseCardSize{540, 300};
+// The two buttons side by side at the bottom of the card, the way on at the right.
+constexpr engine::Vec2 kQuitPosition{-122, 64};
+constexpr engine::Vec2 kResumePosition{122, 64};
 constexpr float kPauseSize = 76;
 // Left of the time plate (380 wide, 10 from the edge), clear of the miner.
 constexpr engine::Vec2 kPausePosition{-402, -34};
@@ -46,6 +52,22 @@ engine::Button* BuildPauseButton(engine::GameObject& canvas) {
   auto* button = object->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
   return button;
+}
+
+PausePanelParts BuildPausePanel(engine::GameObject& parent) {
+  UiBuilder ui(parent.scene());
+  engine::GameObject* panel = parent.scene().CreateObject(LevelOverlayPaths::kPausePanel, &parent);
+  panel->AddComponent<engine::Canvas>()->SetSortingOrder(kPausePanelSortingOrder);
+  ui.Shade(panel, 0.6f);
+  engine::GameObject* card = ui.Card(panel, kPauseCardSize, "PAUSED");
+  ui.Label("Caption", card, "THE CLOCK IS STOPPED", UiAnchor::kTop, {0, -92}, {460, 44}, 30,
+           UiColors::Caption(), engine::TextAnchor::kMiddleCenter);
+  PausePanelParts parts;
+  parts.panel = panel;
+  parts.quit = ui.Button("Quit", card, kQuitPosition, "icon_close", "QUIT", false);
+  parts.resume = ui.Button("Resume", card, kResumePosition, "icon_resume", "RESUME", true);
+  panel->SetActive(false);
+  return parts;
 }
 
 }  // namespace game

@@ -29,6 +29,7 @@
 #include "game/gameplay/spawn_zone.h"
 #include "game/gameplay/spawner.h"
 #include "game/gameplay/waypoint.h"
+#include "game/menus/game_play_controller.h"
 #include "game/scenes/goods_prefab.h"
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/item_bar_layout.h"
@@ -308,6 +309,26 @@ std::shared_ptr<engine::AudioClip> Clip(engine::World& world, const char* name) 
   return audio != nullptr ? audio->library().Find(name) : nullptr;
 }
 
+/// The scene's own pause panel and its GamePlayController, built but left closed: nothing in
+/// the level opens it. The level pauses through the game manager instead (the pause button
+/// and the back key): that path raises "StateChanged", so the root pause menu shows with its
+/// music, sound and menu buttons, the level controller pauses the countdown and the reel-in
+/// and tick sounds and saves both records, and the back key resumes. This panel only sets the
+/// time scale: the looping sounds would go on under it, nothing would be saved, and a back
+/// key would open the root pause menu over it and its resume would not close it.
+void BuildOwnPausePanel(engine::Scene& scene, engine::GameObject& overlay, Player* player) {
+  const PausePanelParts panel = BuildPausePanel(overlay);
+  auto* own =
+      scene.CreateObject(MainScenePaths::kGamePlayController)->AddComponent<GamePlayController>();
+  own->pause_panel = panel.panel;
+  own->player = &player->gameObject();
+  own->QuitButton = panel.quit;
+  engine::Handle<GamePlayController> handle(own);
+  panel.resume->onClick().AddListener([handle] {
+    if (handle) handle->onclickresumebtn();
+  });
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const Definitions& definitions) {
@@ -321,7 +342,8 @@ void BuildMainScene(engine::Scene& scene, const Definitions& definitions) {
   std::vector<engine::Handle<Waypoint>> bomb_path = BuildBombPath(scene);
   const LevelHud hud = BuildLevelHud(*scene.CreateObject("Hud"));
   const engine::Handle<Inventory> item_bar = BuildItemBar(*scene.CreateObject("ItemBar"));
-  engine::GameObject* overlay = BuildOverlayCanvas(*scene.CreateObject("Overlay"));
+  engine::GameObject* overlay_root = scene.CreateObject("Overlay");
+  engine::GameObject* overlay = BuildOverlayCanvas(*overlay_root);
   engine::GameObject* hint = BuildFirstTimeHint(*overlay);
   engine::Button* pause = BuildPauseButton(*overlay);
 
@@ -359,6 +381,7 @@ void BuildMainScene(engine::Scene& scene, const Definitions& definitions) {
   pause->onClick().AddListener([handle] {
     if (handle) handle->onlcickpausebtn();
   });
+  BuildOwnPausePanel(scene, *overlay_root, player);
 }
 
 void RegisterMainScene(engine::World& world, std::shared_ptr<const Definitions> definitions) {
