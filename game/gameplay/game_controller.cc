@@ -1,5 +1,6 @@
 #include "game/gameplay/game_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/box_collider2d.h"
@@ -109,10 +110,16 @@ void GameController::Update() {
     StopAllRoutines();
     return;
   }
-  // Under the target card the clock has not started: the plate keeps its "--" rather than
-  // the level's start time (or, after a shop, a clock already running) that would jump back
-  // to the full time when the countdown starts.
-  if (!countdown_started_) return;
+  // Under the target card the clock has not started, and after the shop it may already run
+  // from the shop's next-level press. The plate shows the seconds the countdown will show as
+  // soon as it runs (a 61-second level reads 60 at once), so it neither jumps nor counts
+  // down under the card.
+  if (!countdown_started_) {
+    if (StatusPanel* panel = status_panel_.Get()) {
+      panel->SetTimeCounter(std::max(document->TotalTime() - 1, 0));
+    }
+    return;
+  }
   const int seconds = document->Counter();
   if (StatusPanel* panel = status_panel_.Get()) panel->SetTimeCounter(seconds);
   if (seconds <= 10) {

@@ -140,7 +140,8 @@ class GameController : public engine::Behaviour {
   engine::Handle<Document> document_;
   bool level_finished_ = false;
   engine::Handle<SoundManager> sound_manager_;
-  /// The level start has started the countdown; until then the time plate is left alone.
+  /// The level start has started the countdown; until then the time plate shows the seconds
+  /// it will start from.
   bool countdown_started_ = false;
 
  public:

@@ -18,6 +18,10 @@ constexpr engine::Vec2 kPauseCardSize{540, 300};
 constexpr engine::Vec2 kQuitPosition{-122, 64};
 constexpr engine::Vec2 kResumePosition{122, 64};
 constexpr float kPauseSize = 76;
+// Narrower than the level-target card, which covers it at the level start: a wider plate
+// showed its dark ends on both sides of the card.
+constexpr engine::Vec2 kHintSize{560, 90};
+constexpr int kHintFontSize = 38;
 // Left of the time plate (380 wide, 10 from the edge), clear of the miner.
 constexpr engine::Vec2 kPausePosition{-402, -34};
 
@@ -32,12 +36,12 @@ engine::GameObject* BuildOverlayCanvas(engine::GameObject& parent) {
 engine::GameObject* BuildFirstTimeHint(engine::GameObject& canvas) {
   UiBuilder ui(canvas.scene());
   engine::GameObject* hint =
-      ui.Element("FirstTimeHint", &canvas, UiAnchor::kCentre, {0, -40}, {620, 96});
+      ui.Element("FirstTimeHint", &canvas, UiAnchor::kCentre, {0, -40}, kHintSize);
   hint->SetActive(false);
   auto* plate = hint->AddComponent<engine::Image>();
   plate->SetColor(UiColors::Shade());
   plate->SetRaycastTarget(false);
-  ui.Number("Text", hint, UiAnchor::kCentre, {0, 0}, {600, 80}, 44,
+  ui.Number("Text", hint, UiAnchor::kCentre, {0, 0}, {kHintSize.x - 16, 80}, kHintFontSize,
             engine::TextAnchor::kMiddleCenter)
       ->SetText("TAP TO DROP THE CLAW");
   return hint;

@@ -107,8 +107,12 @@ engine::SpriteRenderer* BuildBackdrop(engine::Scene& scene) {
       ->GetComponent<engine::SpriteRenderer>();
 }
 
-// The birds cross the sky above the grass line, left to right, behind the miner.
-constexpr Vec3 kBirdsStart{-9.6f, 4.1f, 0};
+// The birds cross the sky above the grass line, left to right, behind the miner. They fly
+// nearly level, so a flock that crosses the whole field in 9 seconds stays in the sky: a
+// steeper spread took birds off the top edge, cut in half.
+constexpr Vec3 kBirdsStart{-9.6f, 4.2f, 0};
+constexpr float kBirdsDirection = 0;
+constexpr float kBirdsSpread = 2;
 constexpr int kBirdsOrder = -95;
 
 /// Restarts every bird flock below it whenever it is shown again, so each appearance of the
@@ -140,12 +144,12 @@ engine::GameObject* BuildBirds(engine::Scene& scene) {
     settings.lifetime_min = settings.lifetime_max = 8.5f;
     settings.speed_min = 2.0f;
     settings.speed_max = 2.6f;
-    settings.direction = 4;
-    settings.spread = 10;
+    settings.direction = kBirdsDirection;
+    settings.spread = kBirdsSpread;
     settings.gravity = {0, 0};
     settings.start_size = settings.end_size = 0.45f;
     settings.end_color = engine::Color::White();
-    settings.emit_radius = 0.5f;
+    settings.emit_radius = 0.25f;
     settings.sprite = library.Get("bird_" + std::to_string(i));
     effect->SetSettings(settings);
     effect->SetSortingOrder(kBirdsOrder);

@@ -483,9 +483,9 @@ TEST_F(GameControllerTest, PausingDuringAPullStopsTheCountdownAndTheReelSoundAnd
   EXPECT_FALSE(ReelSound()->isPlaying());
 }
 
-// Under the level-target card the countdown has not started: the time plate shows no number
-// until the card goes and the clock runs from the level's time.
-TEST(GameControllerStartTest, TheTimePlateShowsNoNumberUntilTheCountdownStarts) {
+// Under the level-target card the countdown has not started: the time plate shows the
+// seconds it will start from, and goes on from there without a jump once the card goes.
+TEST(GameControllerStartTest, TheTimePlateShowsTheLevelsTimeUntilTheCountdownStarts) {
   const std::filesystem::path dir = testing::FreshDataDir("prospector_controller");
   std::string error;
   auto runner = testing::StartGame(dir, 5, &error);
@@ -503,13 +503,16 @@ TEST(GameControllerStartTest, TheTimePlateShowsNoNumberUntilTheCountdownStarts) 
   };
   for (int i = 0; i < 10 && !card_up(); ++i) runner->Frames(1);
   ASSERT_TRUE(card_up());
+  const std::string start = std::to_string(Document::Instance()->TotalTime() - 1);
   runner->Frames(20);
   ASSERT_TRUE(card_up());
-  EXPECT_EQ(time(), "--");
+  EXPECT_EQ(time(), start);
   for (int i = 0; i < 90 && card_up(); ++i) runner->Frames(1);
   ASSERT_FALSE(card_up());
   runner->Frames(1);
-  EXPECT_EQ(time(), std::to_string(Document::Instance()->TotalTime() - 1));
+  EXPECT_EQ(time(), start);
+  EXPECT_LT(Document::Instance()->timer().Counter(), Document::Instance()->TotalTime())
+      << "the clock runs";
   runner.reset();
   std::filesystem::remove_all(dir);
 }
