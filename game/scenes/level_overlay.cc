@@ -13,10 +13,11 @@ namespace {
 constexpr int kOverlaySortingOrder = 2;
 // A pause panel covers everything of the level, the popup cards too.
 constexpr int kPausePanelSortingOrder = 4;
-constexpr engine::Vec2 kPauseCardSize{540, 300};
-// The two buttons side by side at the bottom of the card, the way on at the right.
-constexpr engine::Vec2 kQuitPosition{-122, 64};
-constexpr engine::Vec2 kResumePosition{122, 64};
+// Wide enough for the two pill buttons side by side on the parchment, the way on at the
+// right; the pill's caption box is short, so resuming reads "PLAY".
+constexpr engine::Vec2 kPauseCardSize{620, 340};
+constexpr engine::Vec2 kQuitPosition{-124, 72};
+constexpr engine::Vec2 kResumePosition{124, 72};
 constexpr float kPauseSize = 76;
 // Narrower than the level-target card, which covers it at the level start: a wider plate
 // showed its dark ends on both sides of the card.
@@ -64,12 +65,12 @@ PausePanelParts BuildPausePanel(engine::GameObject& parent) {
   panel->AddComponent<engine::Canvas>()->SetSortingOrder(kPausePanelSortingOrder);
   ui.Shade(panel, 0.6f);
   engine::GameObject* card = ui.Card(panel, kPauseCardSize, "PAUSED");
-  ui.Label("Caption", card, "THE CLOCK IS STOPPED", UiAnchor::kTop, {0, -92}, {460, 44}, 30,
+  ui.Label("Caption", card, "THE CLOCK IS STOPPED", UiAnchor::kTop, {0, -104}, {480, 44}, 30,
            UiColors::Caption(), engine::TextAnchor::kMiddleCenter);
   PausePanelParts parts;
   parts.panel = panel;
   parts.quit = ui.Button("Quit", card, kQuitPosition, "icon_close", "QUIT", false);
-  parts.resume = ui.Button("Resume", card, kResumePosition, "icon_resume", "RESUME", true);
+  parts.resume = ui.Button("Resume", card, kResumePosition, "icon_resume", "PLAY", true);
   panel->SetActive(false);
   return parts;
 }
