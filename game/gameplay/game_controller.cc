@@ -1,5 +1,6 @@
 #include "game/gameplay/game_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics/box_collider2d.h"
@@ -94,6 +95,7 @@ engine::Routine GameController::LoadLevel() {
   co_await engine::WaitForSeconds(1);
   if (PopupMenu* popup = popup_menu_.Get()) popup->HideLevelTarget();
   if (Document* doc = document_.Get()) doc->StartTimer();
+  countdown_started_ = true;
   if (SoundManager* sound = sound_manager_.Get()) sound->PlayBackground(background_audio_clip_);
   co_await engine::NextFrame();
 }
@@ -108,6 +110,16 @@ void GameController::Update() {
     StartFinish();
     // The level start may still be waiting, and the level end waits one empty frame.
     StopAllRoutines();
+    return;
+  }
+  // Under the target card the clock has not started, and after the shop it may already run
+  // from the shop's next-level press. The plate shows the seconds the countdown will show as
+  // soon as it runs (a 61-second level reads 60 at once), so it neither jumps nor counts
+  // down under the card.
+  if (!countdown_started_) {
+    if (StatusPanel* panel = status_panel_.Get()) {
+      panel->SetTimeCounter(std::max(document->TotalTime() - 1, 0));
+    }
     return;
   }
   const int seconds = document->Counter();

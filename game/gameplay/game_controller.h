@@ -144,6 +144,9 @@ class GameController : public engine::Behaviour {
   GameEventSubscription on_global_;
   GameEventSubscription on_touch_;
   GameEventSubscription on_player_;
+  /// The level start has started the countdown; until then the time plate shows the seconds
+  /// it will start from.
+  bool countdown_started_ = false;
 
  public:
   /// Looked up on the controller's own object at creation; nothing uses it.

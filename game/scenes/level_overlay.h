@@ -9,6 +9,16 @@ namespace game {
 struct LevelOverlayPaths {
   static constexpr const char* kHint = "OverlayCanvas/FirstTimeHint";
   static constexpr const char* kPauseButton = "OverlayCanvas/PauseButton";
+  static constexpr const char* kPausePanel = "PausePanel";
+  static constexpr const char* kPausePanelResume = "PausePanel/Card/Resume";
+  static constexpr const char* kPausePanelQuit = "PausePanel/Card/Quit";
+};
+
+/// The gameplay scene's own pause panel: its holder (hidden) and its two buttons.
+struct PausePanelParts {
+  engine::GameObject* panel = nullptr;
+  engine::Button* resume = nullptr;
+  engine::Button* quit = nullptr;
 };
 
 /// The overlay's canvas under `parent`, over the field and the HUD, below the popup cards.
@@ -20,5 +30,9 @@ engine::GameObject* BuildFirstTimeHint(engine::GameObject& canvas);
 
 /// The round pause button on the overlay canvas, beside the time plate.
 engine::Button* BuildPauseButton(engine::GameObject& canvas);
+
+/// The gameplay scene's own pause panel under `parent`, on a canvas of its own over the whole
+/// level, popup cards included, and hidden: a card with a resume and a quit button.
+PausePanelParts BuildPausePanel(engine::GameObject& parent);
 
 }  // namespace game

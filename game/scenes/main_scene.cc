@@ -29,6 +29,7 @@
 #include "game/gameplay/spawn_zone.h"
 #include "game/gameplay/spawner.h"
 #include "game/gameplay/waypoint.h"
+#include "game/menus/game_play_controller.h"
 #include "game/scenes/goods_prefab.h"
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/item_bar_layout.h"
@@ -106,8 +107,12 @@ engine::SpriteRenderer* BuildBackdrop(engine::Scene& scene) {
       ->GetComponent<engine::SpriteRenderer>();
 }
 
-// The birds cross the sky above the grass line, left to right, behind the miner.
-constexpr Vec3 kBirdsStart{-9.6f, 4.1f, 0};
+// The birds cross the sky above the grass line, left to right, behind the miner. They fly
+// nearly level, so a flock that crosses the whole field in 9 seconds stays in the sky: a
+// steeper spread took birds off the top edge, cut in half.
+constexpr Vec3 kBirdsStart{-9.6f, 4.2f, 0};
+constexpr float kBirdsDirection = 0;
+constexpr float kBirdsSpread = 2;
 constexpr int kBirdsOrder = -95;
 
 /// Restarts every bird flock below it whenever it is shown again, so each appearance of the
@@ -139,12 +144,12 @@ engine::GameObject* BuildBirds(engine::Scene& scene) {
     settings.lifetime_min = settings.lifetime_max = 8.5f;
     settings.speed_min = 2.0f;
     settings.speed_max = 2.6f;
-    settings.direction = 4;
-    settings.spread = 10;
+    settings.direction = kBirdsDirection;
+    settings.spread = kBirdsSpread;
     settings.gravity = {0, 0};
     settings.start_size = settings.end_size = 0.45f;
     settings.end_color = engine::Color::White();
-    settings.emit_radius = 0.5f;
+    settings.emit_radius = 0.25f;
     settings.sprite = library.Get("bird_" + std::to_string(i));
     effect->SetSettings(settings);
     effect->SetSortingOrder(kBirdsOrder);
@@ -308,6 +313,26 @@ std::shared_ptr<engine::AudioClip> Clip(engine::World& world, const char* name) 
   return audio != nullptr ? audio->library().Find(name) : nullptr;
 }
 
+/// The scene's own pause panel and its GamePlayController, built but left closed: nothing in
+/// the level opens it. The level pauses through the game manager instead (the pause button
+/// and the back key): that path raises "StateChanged", so the root pause menu shows with its
+/// music, sound and menu buttons, the level controller pauses the countdown and the reel-in
+/// and tick sounds and saves both records, and the back key resumes. This panel only sets the
+/// time scale: the looping sounds would go on under it, nothing would be saved, and a back
+/// key would open the root pause menu over it and its resume would not close it.
+void BuildOwnPausePanel(engine::Scene& scene, engine::GameObject& overlay, Player* player) {
+  const PausePanelParts panel = BuildPausePanel(overlay);
+  auto* own =
+      scene.CreateObject(MainScenePaths::kGamePlayController)->AddComponent<GamePlayController>();
+  own->pause_panel = panel.panel;
+  own->player = &player->gameObject();
+  own->QuitButton = panel.quit;
+  engine::Handle<GamePlayController> handle(own);
+  panel.resume->onClick().AddListener([handle] {
+    if (handle) handle->onclickresumebtn();
+  });
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const Definitions& definitions) {
@@ -321,7 +346,8 @@ void BuildMainScene(engine::Scene& scene, const Definitions& definitions) {
   std::vector<engine::Handle<Waypoint>> bomb_path = BuildBombPath(scene);
   const LevelHud hud = BuildLevelHud(*scene.CreateObject("Hud"));
   const engine::Handle<Inventory> item_bar = BuildItemBar(*scene.CreateObject("ItemBar"));
-  engine::GameObject* overlay = BuildOverlayCanvas(*scene.CreateObject("Overlay"));
+  engine::GameObject* overlay_root = scene.CreateObject("Overlay");
+  engine::GameObject* overlay = BuildOverlayCanvas(*overlay_root);
   engine::GameObject* hint = BuildFirstTimeHint(*overlay);
   engine::Button* pause = BuildPauseButton(*overlay);
 
@@ -359,6 +385,7 @@ void BuildMainScene(engine::Scene& scene, const Definitions& definitions) {
   pause->onClick().AddListener([handle] {
     if (handle) handle->onlcickpausebtn();
   });
+  BuildOwnPausePanel(scene, *overlay_root, player);
 }
 
 void RegisterMainScene(engine::World& world, std::shared_ptr<const Definitions> definitions) {

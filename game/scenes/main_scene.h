@@ -22,12 +22,15 @@ struct MainScenePaths {
   static constexpr const char* kBombPath = "BombPath";
   static constexpr const char* kBirds = "Birds";
   static constexpr const char* kGameController = "GameController";
+  static constexpr const char* kGamePlayController = "GamePlayController";
 };
 
 /// Builds the gameplay field into `scene`: camera, background and bottom, the miner on his
 /// ledge with the rod, rope and claw, the touch area, the two spawn zones, the spawner with
 /// the definitions' lists, the bomb's waypoints, the HUD, the item bar, the birds, the
-/// first-time hint, the pause button and the level controller that runs them.
+/// first-time hint, the pause button, the level controller that runs them, and the scene's
+/// own pause panel with its GamePlayController (hidden; the pause button opens the root
+/// scene's pause menu).
 void BuildMainScene(engine::Scene& scene, const Definitions& definitions);
 
 /// Registers "Main"; the definitions are shared by every load of it.

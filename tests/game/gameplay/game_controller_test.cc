@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/analytics/analytics_service.h"
+#include "engine/audio/audio_source.h"
 #include "engine/math.h"
 #include "engine/platform/headless_runner.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "game/core/event_names.h"
@@ -20,13 +22,17 @@
 #include "game/data/pref_keys.h"
 #include "game/gameplay/goods_controller.h"
 #include "game/gameplay/hook.h"
+#include "game/gameplay/hook_state.h"
+#include "game/gameplay/monster_controller.h"
 #include "game/gameplay/player.h"
+#include "game/gameplay/player_state.h"
 #include "game/gameplay/rod.h"
 #include "game/gameplay/spawner.h"
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/item_bar_layout.h"
 #include "game/scenes/level_overlay.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/menu_layout.h"
 #include "game/shell/sound_manager.h"
 #include "game/shop/shops_manager.h"
 #include "tests/game/gameplay/game_run.h"
@@ -93,11 +99,56 @@ class GameControllerTest : public ::testing::Test {
     for (int i = 0; i < limit && !done(); ++i) runner_->Frames(1);
     return done();
   }
+  /// The angle, in the rod's degrees, at which the claw drops onto `goods`.
+  float AngleTo(const engine::GameObject& goods) {
+    const engine::Vec2 d = goods.transform().Position().xy() - rod_->transform().Position().xy();
+    return std::atan2(d.x, -d.y) * engine::kRadToDeg;
+  }
   bool AimedAt(const engine::GameObject& goods) {
     const engine::Vec2 d = goods.transform().Position().xy() - rod_->transform().Position().xy();
     return std::abs(std::atan2(d.x, -d.y) * engine::kRadToDeg - rod_->transform().Rotation()) <
            0.8f;
   }
+
+  /// The player's tap on the field.
+  void Tap() {
+    runner_->PointerDown({640, 500});
+    runner_->Frames(1);
+    runner_->PointerUp({640, 500});
+  }
+  /// Waits until the claw swings over `goods`, drops it and waits until it reels in
+  /// whatever it caught; false when nothing was caught.
+  bool CatchAt(const engine::GameObject& goods) {
+    if (!RunUntil([&] { return player_->State() == PlayerState::IDLE && AimedAt(goods); }, 1200)) {
+      return false;
+    }
+    Tap();
+    return RunUntil([&] { return claw_->State() == HookState::PULL && claw_->Target(); }, 600);
+  }
+  /// Drops the claw until it reels in a catch; false when ten drops catch nothing.
+  bool CatchAnything() {
+    for (int drop = 0; drop < 10; ++drop) {
+      if (!RunUntil([&] { return player_->State() == PlayerState::IDLE; }, 600)) return false;
+      Tap();
+      if (RunUntil([&] { return claw_->State() == HookState::PULL || claw_->IsIdle(); }, 600) &&
+          claw_->Target() != nullptr) {
+        return true;
+      }
+      RunUntil([&] { return claw_->IsIdle(); }, 600);
+    }
+    return false;
+  }
+  /// The claw's speed over the next `frames` frames, in world units per second of game time.
+  float ClawSpeed(int frames) {
+    const engine::Vec2 from = claw_->transform().Position().xy();
+    const double start = world().clock().fixed_time;
+    runner_->Frames(frames);
+    const double seconds = world().clock().fixed_time - start;
+    return seconds > 0
+               ? (claw_->transform().Position().xy() - from).Length() / static_cast<float>(seconds)
+               : 0;
+  }
+  engine::AudioSource* ReelSound() { return SoundManager::Instance()->repeat_player("reel_loop"); }
 
   std::filesystem::path dir_;
   std::unique_ptr<engine::HeadlessRunner> runner_;
@@ -285,6 +336,189 @@ TEST_F(GameControllerTest, TheLevelEndAddsTheFinalTotalToTheCoinsAndTheClawShopS
   EXPECT_EQ(document_->TotalScore(), 2500);
   EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kCoins), 3500);
   EXPECT_EQ(shop->coinstext->text(), "3500");
+}
+
+struct ReelSpeedCase {
+  bool power_held;
+  float hook_speed;
+};
+
+class ReelSpeedTest : public GameControllerTest,
+                      public ::testing::WithParamInterface<ReelSpeedCase> {};
+
+// The claw's actual motion, measured while it reels in: half the hook speed with a heavy
+// catch, the full speed again with the next light one.
+TEST_P(ReelSpeedTest, AHeavyCatchReelsInAtHalfTheHookSpeedAndTheNextCatchAtTheFullSpeed) {
+  const ReelSpeedCase c = GetParam();
+  if (c.power_held) {
+    for (const auto& item : document_->PickupSos) {
+      if (item->Type == ItemPickupType::POWER) document_->BuyPickupItem(item, 0, 1);
+    }
+    player_->SetHookSpeed(document_->HookSpeed());  // as at the level's start
+  }
+  ASSERT_EQ(document_->HookSpeed(), c.hook_speed);
+  document_->timer().SetCounter(1000);  // no time-out during the test
+  // One heavy and one light goods, wide apart so that neither lies in the other's path;
+  // gift bags are left out, as a gift could change the hook speed.
+  std::vector<GoodsController*> goods;
+  world().ForEachObject([&](engine::GameObject& object) {
+    auto* g = object.GetComponent<GoodsController>();
+    if (g != nullptr && dynamic_cast<MonsterController*>(g) == nullptr && g->Tag() != "GiftBag" &&
+        std::abs(AngleTo(object)) < 60) {
+      goods.push_back(g);
+    }
+  });
+  GoodsController* heavy = nullptr;
+  GoodsController* light = nullptr;
+  for (GoodsController* g : goods) {
+    if (heavy == nullptr && g->IsHeavy()) heavy = g;
+  }
+  ASSERT_NE(heavy, nullptr);
+  for (GoodsController* g : goods) {
+    if (!g->IsHeavy() && std::abs(AngleTo(g->gameObject()) - AngleTo(heavy->gameObject())) > 20) {
+      light = g;
+    }
+  }
+  ASSERT_NE(light, nullptr);
+  std::vector<GoodsController*> others;
+  world().ForEachObject([&](engine::GameObject& object) {
+    auto* g = object.GetComponent<GoodsController>();
+    if (g != nullptr && g != heavy && g != light) others.push_back(g);
+  });
+  for (GoodsController* g : others) g->Death(*claw_);
+  runner_->Frames(1);
+  ASSERT_EQ(spawner_->Count(), 2);
+
+  ASSERT_TRUE(CatchAt(heavy->gameObject()));
+  ASSERT_EQ(claw_->Target(), static_cast<IVictim*>(heavy));
+  EXPECT_NEAR(ClawSpeed(6), c.hook_speed * 0.5f, 1e-3f);
+  ASSERT_EQ(claw_->State(), HookState::PULL) << "still reeling in while measured";
+  const int before = document_->TotalScore();
+  ASSERT_TRUE(RunUntil([&] { return document_->TotalScore() > before; }, 3000));
+
+  ASSERT_TRUE(CatchAt(light->gameObject()));
+  ASSERT_EQ(claw_->Target(), static_cast<IVictim*>(light));
+  EXPECT_NEAR(ClawSpeed(6), c.hook_speed, 1e-3f);
+  ASSERT_EQ(claw_->State(), HookState::PULL) << "still reeling in while measured";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReelSpeedTest,
+                         ::testing::Values(ReelSpeedCase{false, Document::HOOK_SPEED_NORMAL},
+                                           ReelSpeedCase{true, Document::HOOK_SPEED_WITH_POWER}));
+
+struct TimeOutCase {
+  int short_after_catch;  // how far below the target the total would be with the catch
+};
+
+class TimeOutWhileReelingTest : public GameControllerTest,
+                                public ::testing::WithParamInterface<TimeOutCase> {};
+
+// The time runs out while the claw reels a catch in: the miner aborts, the catch dies
+// unscored, and the level is judged on the total so far, even when the catch would have
+// reached the target.
+TEST_P(TimeOutWhileReelingTest, TheCatchDiesUnscoredAndTheLevelIsJudgedOnTheTotalSoFar) {
+  engine::Prefs::SetInt(PrefKeys::kCoins, 1000);
+  const int level = document_->Level();
+  ASSERT_TRUE(CatchAnything());
+  engine::Handle<engine::GameObject> caught =
+      &dynamic_cast<GoodsController*>(claw_->Target())->gameObject();
+  const int count = spawner_->Count();
+  const int so_far =
+      document_->TagetScore() - document_->ScoreAmount() - GetParam().short_after_catch;
+  document_->SetTotalScore(so_far);
+  document_->timer().SetCounter(0.01f);
+  runner_->Frames(3);
+
+  ASSERT_TRUE(controller_->level_finished());
+  EXPECT_EQ(player_->State(), PlayerState::IDLE);
+  EXPECT_TRUE(claw_->IsIdle());
+  EXPECT_EQ(claw_->Target(), nullptr);
+  EXPECT_FALSE(caught) << "the catch is gone";
+  EXPECT_EQ(spawner_->Count(), count - 1);
+  EXPECT_EQ(document_->TotalScore(), so_far) << "no time bonus is left, and the catch is lost";
+  EXPECT_TRUE(Shown(HudPaths::kLost));
+  EXPECT_FALSE(Shown(HudPaths::kWin));
+  EXPECT_EQ(Text(std::string(HudPaths::kLost) + "/Card/Score"), "$" + std::to_string(so_far));
+  EXPECT_EQ(document_->Level(), level);
+  EXPECT_EQ(EventCount("Game_Over"), 1);
+  EXPECT_EQ(EventCount("Game_Complete"), 0);
+  EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kCoins), 1000 + so_far);
+  EXPECT_TRUE(ReelSound() == nullptr || !ReelSound()->isPlaying());
+  // Nothing reported later scores the lost catch.
+  runner_->Frames(30);
+  EXPECT_EQ(document_->TotalScore(), so_far);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimeOutWhileReelingTest,
+                         ::testing::Values(TimeOutCase{0}, TimeOutCase{150}));
+
+// The level's pause button during a pull: the countdown, the claw and the reel-in sound stop;
+// the pause menu's resume continues all three, and the catch is scored.
+TEST_F(GameControllerTest, PausingDuringAPullStopsTheCountdownAndTheReelSoundAndResumeGoesOn) {
+  ASSERT_TRUE(CatchAnything());
+  runner_->Frames(2);
+  ASSERT_NE(ReelSound(), nullptr);
+  ASSERT_TRUE(ReelSound()->isPlaying());
+  const int before = document_->TotalScore();
+  const int value = document_->ScoreAmount();
+
+  engine::GameObject* pause =
+      world().FindObject("Overlay/" + std::string(LevelOverlayPaths::kPauseButton));
+  ASSERT_NE(pause, nullptr);
+  pause->GetComponent<engine::Button>()->Press();
+  runner_->Frames(1);
+  ASSERT_TRUE(world().FindObject(MenuPaths::kPauseMenu)->activeInHierarchy());
+  const float counter = document_->timer().Counter();
+  const engine::Vec3 claw_at = claw_->transform().Position();
+  runner_->Frames(60);
+  EXPECT_EQ(document_->timer().Counter(), counter);
+  EXPECT_EQ(claw_->transform().Position(), claw_at);
+  EXPECT_FALSE(ReelSound()->isPlaying());
+  EXPECT_EQ(claw_->State(), HookState::PULL);
+
+  world().FindObject(MenuPaths::kPauseResume)->GetComponent<engine::Button>()->Press();
+  runner_->Frames(10);
+  EXPECT_LT(document_->timer().Counter(), counter);
+  EXPECT_NE(claw_->transform().Position(), claw_at);
+  ASSERT_NE(ReelSound(), nullptr);
+  EXPECT_TRUE(ReelSound()->isPlaying());
+  ASSERT_TRUE(RunUntil([&] { return document_->TotalScore() != before; }, 3000));
+  EXPECT_EQ(document_->TotalScore(), before + value);
+  EXPECT_FALSE(ReelSound()->isPlaying());
+}
+
+// Under the level-target card the countdown has not started: the time plate shows the
+// seconds it will start from, and goes on from there without a jump once the card goes.
+TEST(GameControllerStartTest, TheTimePlateShowsTheLevelsTimeUntilTheCountdownStarts) {
+  const std::filesystem::path dir = testing::FreshDataDir("prospector_controller");
+  std::string error;
+  auto runner = testing::StartGame(dir, 5, &error);
+  ASSERT_NE(runner, nullptr) << error;
+  auto time = [&] {
+    return runner->world()
+        .FindObject(std::string("Hud/") + HudPaths::kTimeLabel)
+        ->GetComponent<engine::Text>()
+        ->text();
+  };
+  auto card_up = [&] {
+    engine::GameObject* card =
+        runner->world().FindObject(std::string("Hud/") + HudPaths::kLevelTarget);
+    return card != nullptr && card->activeInHierarchy();
+  };
+  for (int i = 0; i < 10 && !card_up(); ++i) runner->Frames(1);
+  ASSERT_TRUE(card_up());
+  const std::string start = std::to_string(Document::Instance()->TotalTime() - 1);
+  runner->Frames(20);
+  ASSERT_TRUE(card_up());
+  EXPECT_EQ(time(), start);
+  for (int i = 0; i < 90 && card_up(); ++i) runner->Frames(1);
+  ASSERT_FALSE(card_up());
+  runner->Frames(1);
+  EXPECT_EQ(time(), start);
+  EXPECT_LT(Document::Instance()->timer().Counter(), Document::Instance()->TotalTime())
+      << "the clock runs";
+  runner.reset();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
