@@ -9,10 +9,12 @@ set(PROSPECTOR_PACKAGE_MAINTAINER "The Prospector developers <prospector@example
     CACHE STRING "Maintainer field of the Debian package (Name <address>)")
 set(CPACK_PACKAGE_CONTACT "${PROSPECTOR_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: swing the claw and reel in gold")
+# Debian wants the long description in lines under 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A miner at the top of the field swings a claw on a rope; a touch or a click drops it, and
-whatever it grabs (gold, rocks, diamonds, bags, running mice) is reeled in and scored.
-Levels have a target and a countdown; between levels shops sell power-ups and claw looks.")
+    "A miner at the top of the field swings a claw on a rope; a touch or a click
+drops it, and whatever it grabs (gold, rocks, diamonds, bags, running mice) is
+reeled in and scored. Levels have a target and a countdown; between levels
+shops sell power-ups and claw looks for the coins earned.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
 
