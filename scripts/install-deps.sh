@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs, and only those that are missing.
 #   scripts/install-deps.sh          what building and playing the game needs
 #   scripts/install-deps.sh --tests  that, and what the tests, the format check and the
-#                                    benchmarks need too (clang-format, GoogleTest, benchmark)
+#                                    benchmarks need too (clang-format, GoogleTest, benchmark,
+#                                    and the validators of the installed desktop files)
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev fonts-dejavu-core
 )
 case "${1:-}" in
-  --tests) packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev) ;;
+  --tests) packages+=(clang-format libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream) ;;
   "") ;;
   *) echo "install-deps: unknown option '$1' (expected --tests or nothing)" >&2; exit 2 ;;
 esac

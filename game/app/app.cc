@@ -72,27 +72,32 @@ engine::AppDefinition ProspectorApp() {
 
 namespace {
 
-// A folder beside the executable (an installed game), if it holds `marker`.
-std::filesystem::path BesideExecutable(const char* folder, const char* marker) {
-  std::filesystem::path beside;
-  if (char* base = SDL_GetBasePath()) {
-    beside = std::filesystem::path(base) / folder;
-    SDL_free(base);
+// The installed copy of `folder` that holds `marker`: beside the executable (an unpacked
+// archive), else in ../share/prospector/ (a prefix install: bin/ and share/ side by side).
+std::filesystem::path Installed(const char* folder, const char* marker) {
+  std::filesystem::path base;
+  if (char* path = SDL_GetBasePath()) {
+    base = path;
+    SDL_free(path);
   }
-  return !beside.empty() && std::filesystem::exists(beside / marker) ? beside
-                                                                     : std::filesystem::path();
+  if (base.empty()) return {};
+  for (const std::filesystem::path& candidate :
+       {base / folder, (base / ".." / "share" / "prospector" / folder).lexically_normal()}) {
+    if (std::filesystem::exists(candidate / marker)) return candidate;
+  }
+  return {};
 }
 
 }  // namespace
 
 std::filesystem::path FindDataDir() {
-  std::filesystem::path beside = BesideExecutable("data", kGoodsFile);
-  return beside.empty() ? DefaultDataDir() : beside;
+  std::filesystem::path installed = Installed("data", kGoodsFile);
+  return installed.empty() ? DefaultDataDir() : installed;
 }
 
 std::filesystem::path FindContentDir() {
-  if (std::filesystem::path beside = BesideExecutable("content", "pictures.json"); !beside.empty())
-    return beside;
+  if (std::filesystem::path installed = Installed("content", "pictures.json"); !installed.empty())
+    return installed;
 #ifdef PROSPECTOR_CONTENT_DIR
   return PROSPECTOR_CONTENT_DIR;
 #else

@@ -15,12 +15,12 @@ engine::AppDefinition ProspectorApp();
 /// no scene is registered, so the game starts on an empty screen instead of half its data.
 void InstallProspector(engine::World& world, const std::filesystem::path& data_dir);
 
-/// Where the generated pictures and sounds are: beside the executable when installed,
-/// else the build tree's content folder.
+/// Where the generated pictures and sounds are: a `content` folder beside the executable or in
+/// ../share/prospector/ when installed, else the build tree's content folder.
 std::filesystem::path FindContentDir();
 
-/// Where the authored data files are: beside the executable when installed, else the
-/// source tree's game/content/data.
+/// Where the authored data files are: a `data` folder beside the executable or in
+/// ../share/prospector/ when installed, else the source tree's game/content/data.
 std::filesystem::path FindDataDir();
 
 }  // namespace game

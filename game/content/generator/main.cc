@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/content/generator/app_icons.h"
 #include "game/content/generator/contact_sheet.h"
 #include "game/content/generator/manifest.h"
 #include "game/content/generator/picture_set.h"
@@ -88,6 +89,10 @@ int Run(const std::filesystem::path& out, int jobs) {
 
   if (!SavePng(BuildContactSheet(pictures, rendered), (out / "contact_sheet.png").string())) {
     return 1;
+  }
+  // The desktop's menu icon in the theme's sizes; the build installs them under share/icons.
+  for (size_t p = 0; p < recipes.size(); ++p) {
+    if (recipes[p].name == "app_icon" && !SaveAppIcons(rendered[p], out / "icons")) return 1;
   }
   if (!WriteSoundManifest(finished, (out / "sounds.json").string())) return 1;
   // Written last: the build uses it as the stamp of a complete run.
