@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -19,8 +20,10 @@ namespace game::testing {
 /// A fresh data folder for the running test, named after `prefix` and the test.
 inline std::filesystem::path FreshDataDir(const std::string& prefix) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  // The process id keeps two runs of the suite on one machine out of each other's folders.
   const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / (prefix + "_" + info->name());
+      std::filesystem::temp_directory_path() / (prefix + "_" + info->test_suite_name() + "_" +
+                                                info->name() + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
