@@ -17,6 +17,7 @@
 #include "game/gameplay/bomb.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/game_state.h"
+#include "game/shop/coins.h"
 #include "game/shop/shops_manager.h"
 
 namespace game {
@@ -311,9 +312,9 @@ engine::Routine GameController::FinishLevel() {
     }
   }
   document->TimeReward(1.0f);
-  const int coins =
-      engine::Prefs::GetInt(PrefKeys::kCoins, PrefKeys::kCoinsAbsent) + document->TotalScore();
-  engine::Prefs::SetInt(PrefKeys::kCoins, coins);
+  const int coins = AddCoins(document->TotalScore());  // saturating: a huge total cannot wrap
+  // The level, the total with its time bonus and the coins reach the disk in one write.
+  document->SaveData();
   if (ShopsManager* shop = ShopsManager::instance()) {
     if (engine::Text* label = shop->coinstext.Get()) label->SetText(std::to_string(coins));
   }
