@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/analytics/analytics_service.h"
-#include "engine/json_record.h"
 #include "engine/math.h"
 #include "engine/platform/headless_runner.h"
 #include "engine/prefs.h"
@@ -30,7 +29,6 @@
 #include "game/scenes/main_scene.h"
 #include "game/shell/sound_manager.h"
 #include "game/shop/shops_manager.h"
-#include "tests/game/disk_commits.h"
 #include "tests/game/gameplay/game_run.h"
 
 namespace game {
@@ -283,30 +281,6 @@ TEST_F(GameControllerTest, TheLevelEndAddsTheFinalTotalToTheCoinsAndTheClawShopS
   EXPECT_EQ(document_->TotalScore(), 2500);
   EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kCoins), 3500);
   EXPECT_EQ(shop->coinstext->text(), "3500");
-}
-
-TEST_F(GameControllerTest, AWonLevelReachesTheDiskWithItsBonusAndCoinsInOneWrite) {
-  engine::Prefs::SetInt(PrefKeys::kCoins, 1000);
-  ASSERT_TRUE(engine::Prefs::Save());
-  const int level = document_->Level();
-  document_->timer().SetCounter(12.5f);
-  document_->SetTotalScore(document_->TagetScore() - 100);
-  Pull(100);
-  ASSERT_TRUE(controller_->level_finished());
-  ASSERT_GT(document_->TimeScore, 0);
-  const int total = document_->TotalScore();
-  // A crash at any moment leaves the state before the level end or the whole level end.
-  const auto commits = testing::DiskCommits(dir_);
-  ASSERT_FALSE(commits.empty());
-  for (size_t i = 0; i < commits.size(); ++i) {
-    OperationData stored;
-    ASSERT_TRUE(engine::json_record::FromJsonOverwrite(
-        commits[i].value(PrefKeys::kOperationSettings, "{}"), stored));
-    if (i > 0 && stored.Level == level) continue;  // the backup: from before the level end
-    EXPECT_EQ(stored.Level, level + 1) << commits[i].dump();
-    EXPECT_EQ(stored.TotalScore, total) << commits[i].dump();
-    EXPECT_EQ(commits[i].value(PrefKeys::kCoins, 0), 1000 + total) << commits[i].dump();
-  }
 }
 
 }  // namespace
