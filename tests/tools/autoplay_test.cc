@@ -160,7 +160,8 @@ frames 100
   EXPECT_EQ((*dump)["dump"]["prefs"]["presses"], 1);
   std::vector<std::string> paths;
   for (const json& object : (*dump)["dump"]["objects"]) paths.push_back(object["path"]);
-  EXPECT_EQ(paths, (std::vector<std::string>{"Menu", "Menu/Go", "Menu/Off", "Menu/Label"}))
+  EXPECT_EQ(paths,
+            (std::vector<std::string>{"Menu", "Menu/Go", "Menu/Off", "Menu/Label", "Menu/Kill"}))
       << "inactive objects are left out";
   EXPECT_EQ((*dump)["dump"]["objects"][2]["components"][0]["interactable"], false);
   EXPECT_EQ(lines.back().value("log", json::object()).value("text", ""), "quitting")
