@@ -112,10 +112,43 @@ bool Read(const nlohmann::json& json, T& value) {
 
 }  // namespace detail
 
-/// The record as a JSON object text, members in declaration order.
+/// The first `max_bytes` bytes of `text`, shortened further so no UTF-8 character is cut in
+/// half (an excerpt for a log line, which must stay valid UTF-8).
+inline std::string Excerpt(const std::string& text, size_t max_bytes = 80) {
+  if (text.size() <= max_bytes) return text;
+  size_t end = max_bytes;
+  // Step back over continuation bytes (10xxxxxx) to the start of the cut character.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+/// The record as a JSON object text, members in declaration order. Invalid UTF-8 in a text
+/// field is written as U+FFFD instead of throwing.
 template <typename R>
 std::string ToJson(const R& record) {
-  return detail::WriteRecord(record).dump();
+  return detail::WriteRecord(record).dump(-1, ' ', false,
+                                          nlohmann::ordered_json::error_handler_t::replace);
+}
+
+/// Reads every member of `text` that has the right shape into `record`, one by one, and
+/// leaves the others as they were: what can be saved of a record that FromJsonOverwrite()
+/// refuses. Returns the names of the members read; empty when `text` is not a JSON object.
+template <typename R>
+std::vector<std::string> SalvageMembers(const std::string& text, R& record) {
+  std::vector<std::string> read;
+  const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded() || !json.is_object()) return read;
+  auto visit = [&](const char* name, auto& field) {
+    auto it = json.find(name);
+    if (it == json.end()) return;
+    auto value = field;
+    if (detail::Read(*it, value)) {
+      field = std::move(value);
+      read.emplace_back(name);
+    }
+  };
+  record.Fields(visit);
+  return read;
 }
 
 /// Overwrites the members present in `text`; absent members keep their values and unknown
@@ -126,7 +159,7 @@ bool FromJsonOverwrite(const std::string& text, R& record) {
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   R updated = record;
   if (json.is_discarded() || !detail::ReadRecord(json, updated)) {
-    Log::Warning("JSON parse error: cannot overwrite the record from '" + text.substr(0, 80) + "'");
+    Log::Warning("JSON parse error: cannot overwrite the record from '" + Excerpt(text) + "'");
     return false;
   }
   record = std::move(updated);

@@ -25,7 +25,8 @@ void AnalyticsService::CustomEvent(const std::string& name,
   line["event"] = event.name;
   line["parameters"] = event.parameters;
   line["game_time"] = event.game_time;
-  Append(line.dump());
+  // Event texts come from the game and may hold invalid UTF-8: replaced, never thrown on.
+  Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   events_.push_back(std::move(event));
   if (observer_) observer_(events_.back());
 }

@@ -22,7 +22,15 @@ HeadlessRunner::~HeadlessRunner() {
 }
 
 void HeadlessRunner::Frames(int count) {
-  for (int i = 0; i < count && !world_->quit_requested(); ++i) world_->Frame(kFrameTime);
+  for (int i = 0; i < count && !world_->quit_requested(); ++i) {
+    // SIGTERM and SIGINT reach SDL's handlers, which queue a quit event: without a window
+    // nobody else reads it, so the runner does, between frames, and quits like a window close.
+    if (SDL_QuitRequested()) {
+      world_->RequestQuit();
+      break;
+    }
+    world_->Frame(kFrameTime);
+  }
   // As in a window: a game that asked to quit is told it quits (so it saves) and runs no
   // further frame.
   if (world_->quit_requested()) world_->NotifyApplicationQuit();

@@ -34,8 +34,9 @@ class HeadlessRunner {
   World& world() { return *world_; }
   std::int64_t frame() const { return world_->clock().frame_count; }
 
-  /// Runs `count` frames, fewer when the game asks to quit: the world is then told the
-  /// application quits, and no frame runs any more.
+  /// Runs `count` frames, fewer when the game asks to quit or the process got SIGTERM or
+  /// SIGINT (checked before each frame): the world is then told the application quits (it
+  /// saves), and no frame runs any more.
   void Frames(int count);
   /// Queues input for the next frame, in logical pixels.
   void PointerDown(Vec2 position);

@@ -87,15 +87,29 @@ SdlContext::~SdlContext() {
   SDL_Quit();
 }
 
+namespace {
+
+// IMG_SavePNG() reports success before the last buffered bytes reach the file: a full disk
+// (/dev/full) only shows when the file is closed, so the close is checked too.
+bool SavePng(SDL_Surface* picture, const std::filesystem::path& path) {
+  SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = IMG_SavePNG_RW(picture, file, /*freedst=*/0) == 0;
+  const bool closed = SDL_RWclose(file) == 0;
+  return written && closed;
+}
+
+}  // namespace
+
 bool SdlContext::SaveScreenshot(const std::filesystem::path& path) const {
-  if (target_) return IMG_SavePNG(target_, path.string().c_str()) == 0;
+  if (target_) return SavePng(target_, path);
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) return false;
   const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                                          shot->pitch) == 0;
-  const bool saved = read && IMG_SavePNG(shot, path.string().c_str()) == 0;
+  const bool saved = read && SavePng(shot, path);
   SDL_FreeSurface(shot);
   return saved;
 }

@@ -1,6 +1,8 @@
 #include "game/data/document.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/log.h"
 #include "engine/random.h"
@@ -14,6 +16,23 @@ int Between(int a, int b) { return engine::Random::Range(a, b + 1); }
 
 bool IsDiamondTag(const std::string& tag) {
   return tag == "DiamondGold" || tag == "DiamondYellow" || tag == "DiamondViolet";
+}
+
+/// `value` brought into the range of an int: score arithmetic saturates instead of wrapping.
+int Saturate(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+/// `value` clamped to lo … hi, with a warning naming the member when it had to change.
+int ClampLogged(const char* name, int value, int lo, int hi) {
+  const int clamped = std::clamp(value, lo, hi);
+  if (clamped != value) {
+    engine::Log::Warning(std::string("[Document] stored ") + name + " " + std::to_string(value) +
+                         " is out of range " + std::to_string(lo) + " … " + std::to_string(hi) +
+                         "; using " + std::to_string(clamped));
+  }
+  return clamped;
 }
 
 }  // namespace
@@ -56,10 +75,39 @@ void Document::Init() {
   user_settings_name_ = PrefKeys::kUserSettings;
   operation_data_name_ = PrefKeys::kOperationSettings;
   LoadSetting(user_settings_, user_settings_name_);
-  LoadSetting(operation_data_, operation_data_name_);
+  const bool had_progress = !engine::Prefs::GetString(operation_data_name_).empty();
+  const std::vector<std::string> read = LoadSetting(operation_data_, operation_data_name_);
+  if (had_progress && std::find(read.begin(), read.end(), "IsFirstTime") == read.end() &&
+      unreadable_.contains(operation_data_name_)) {
+    // A progress record exists, so a game was started: offer Continue with what was salvaged
+    // rather than leave only New Game, which would overwrite it.
+    operation_data_.IsFirstTime = false;
+    unreadable_[operation_data_name_] = engine::json_record::ToJson(operation_data_);
+  }
+  ClampProgress();
   bought_item_dict_.clear();
   total_score_ = operation_data_.TotalScore;
   LoadBomb();
+}
+
+void Document::ClampProgress() {
+  OperationData& data = operation_data_;
+  data.Level = ClampLogged("Level", data.Level, 1, kMaxLevel);
+  data.TotalScore = ClampLogged("TotalScore", data.TotalScore, -kMaxTotalScore, kMaxTotalScore);
+  data.TargetScore = ClampLogged("TargetScore", data.TargetScore, 0, kMaxTotalScore);
+  data.BombCount = ClampLogged("BombCount", data.BombCount, 0, kMaxBombCount);
+}
+
+std::string Document::KeepAside(const std::string& key, const std::string& text) {
+  for (int n = 1;; ++n) {
+    const std::string aside = key + PrefKeys::kUnreadableSuffix + std::to_string(n);
+    if (!engine::Prefs::HasKey(aside)) {
+      engine::Prefs::SetString(aside, text);
+      engine::Prefs::Save();
+      return aside;
+    }
+    if (engine::Prefs::GetString(aside) == text) return aside;  // kept by an earlier run
+  }
 }
 
 void Document::NewGame() {
@@ -73,15 +121,17 @@ void Document::NewGame() {
   level_score_ = taget_score_ + Between(rules.new_game_margin_min, rules.new_game_margin_max);
   timer().SetStartTime(static_cast<float>(total_time_));
   // Held power-ups and the saved bomb count stay as they are.
-  SaveUserSettings();
-  SaveOperationData();
+  // A new game is the player's choice to start over: it is written even where it happens to
+  // equal what was salvaged from an unreadable record (whose text is kept aside anyway).
+  unreadable_.clear();
+  SaveData();
 }
 
 int Document::TargetGap(int old_target) const {
   // Targets are drawn afresh for every level, so from level 3 on a new target can fall below
   // the one just reached. The raw difference would then make a negative budget: an empty
   // field, won before the first touch. The field always gets at least its margin instead.
-  return std::max(taget_score_ - old_target, 0);
+  return Saturate(std::max(1LL * taget_score_ - old_target, 0LL));
 }
 
 void Document::Continue() {
@@ -89,9 +139,11 @@ void Document::Continue() {
   const int level = Level();
   total_time_ = rules.continue_time;
   const int old = taget_score_;
-  taget_score_ = rules.continue_target_per_level * level + rules.continue_target_offset +
-                 rules.continue_target_step * Between(0, level - 1);
-  level_score_ = TargetGap(old) + Between(rules.continue_margin_min, rules.continue_margin_max);
+  taget_score_ =
+      Saturate(1LL * rules.continue_target_per_level * level + rules.continue_target_offset +
+               1LL * rules.continue_target_step * Between(0, level - 1));
+  level_score_ = Saturate(1LL * TargetGap(old) +
+                          Between(rules.continue_margin_min, rules.continue_margin_max));
   timer().SetStartTime(static_cast<float>(total_time_));
 }
 
@@ -101,9 +153,10 @@ void Document::GoNextLevel() {
   total_time_ =
       IsHeld(ItemPickupType::CLOCK) ? rules.next_level_time_with_clock : rules.next_level_time;
   const int old = taget_score_;
-  taget_score_ = rules.next_target_per_level * level + rules.next_target_offset +
-                 rules.next_target_step * Between(0, level - 1);
-  level_score_ = TargetGap(old) + Between(rules.next_margin_min, rules.next_margin_max);
+  taget_score_ = Saturate(1LL * rules.next_target_per_level * level + rules.next_target_offset +
+                          1LL * rules.next_target_step * Between(0, level - 1));
+  level_score_ =
+      Saturate(1LL * TargetGap(old) + Between(rules.next_margin_min, rules.next_margin_max));
   total_score_ = operation_data_.TotalScore;
   timer().SetStartTime(static_cast<float>(total_time_));
   timer().Restart();
@@ -111,8 +164,7 @@ void Document::GoNextLevel() {
 
 void Document::PauseLevel() {
   timer().Pause();
-  SaveUserSettings();
-  SaveOperationData();
+  SaveData();
 }
 
 void Document::SetScoreAmount(const IVictim& victim) {
@@ -120,12 +172,12 @@ void Document::SetScoreAmount(const IVictim& victim) {
   const std::string tag = victim.Tag();
   if (tag == "Rock") {
     gift_ = GIFT_TYPE::NONE;
-    score_amount_ =
-        victim.ScoreAmount() * (IsHeld(ItemPickupType::ROCK_BOOK) ? rules.rock_book_multiplier : 1);
+    score_amount_ = Saturate(1LL * victim.ScoreAmount() *
+                             (IsHeld(ItemPickupType::ROCK_BOOK) ? rules.rock_book_multiplier : 1));
   } else if (IsDiamondTag(tag)) {
     gift_ = GIFT_TYPE::NONE;
-    score_amount_ =
-        victim.ScoreAmount() + (IsHeld(ItemPickupType::DIAMOND) ? rules.diamond_bonus : 0);
+    score_amount_ = Saturate(1LL * victim.ScoreAmount() +
+                             (IsHeld(ItemPickupType::DIAMOND) ? rules.diamond_bonus : 0));
   } else if (tag == "GiftBag") {
     // One of the four gifts, POWER ... NONE, each as likely.
     gift_ = static_cast<GIFT_TYPE>(Between(0, static_cast<int>(GIFT_TYPE::NONE)));
@@ -152,17 +204,20 @@ void Document::SetScoreAmount(const IVictim& victim) {
   }
 }
 
+void Document::UpdateScore() { total_score_ = Saturate(1LL * total_score_ + score_amount_); }
+
 void Document::FinishLevel() {
   if (total_score_ < taget_score_) return;
-  operation_data_.Level += 1;
+  operation_data_.Level = Saturate(1LL * operation_data_.Level + 1);
   operation_data_.TotalScore = total_score_;
-  SaveUserSettings();
-  SaveOperationData();
 }
 
 void Document::TimeReward(float valueToAdd) {
-  TimeScore = static_cast<int>(timer().Counter() * valueToAdd);
-  total_score_ += TimeScore;
+  // In double, clamped before the cast: a float beyond the int range has no int value.
+  const double bonus = std::trunc(static_cast<double>(timer().Counter()) * valueToAdd);
+  TimeScore =
+      std::isnan(bonus) ? 0 : Saturate(static_cast<long long>(std::clamp(bonus, -1e18, 1e18)));
+  total_score_ = Saturate(1LL * total_score_ + TimeScore);
   operation_data_.TotalScore = total_score_;
 }
 
@@ -173,14 +228,14 @@ void Document::BuyPickupItem(const std::shared_ptr<const ItemPickupSo>& item, in
     return;
   }
   if (BoughtItem* held = FindHeldMutable(item->Type)) {
-    held->SetCount(held->Count() + count);
+    held->SetCount(Saturate(1LL * held->Count() + count));
   } else {
     bought_item_dict_.emplace_back(item, count);
   }
-  total_score_ -= amount;
+  total_score_ = Saturate(1LL * total_score_ - amount);
   // What is paid in the shop is paid for good: the saved total, which the next level starts
   // from (GoNextLevel), goes down with the running one, so prices are a real choice.
-  operation_data_.TotalScore -= amount;
+  operation_data_.TotalScore = Saturate(1LL * operation_data_.TotalScore - amount);
   if (item->Type == ItemPickupType::BOMB) StoreBombCount();
 }
 

@@ -33,6 +33,13 @@ class Document : public Singleton<Document> {
   static constexpr int NORMAL_SCORE_MARGIN = 400;
   static constexpr int HOOK_SPEED_NORMAL = 3;
   static constexpr int HOOK_SPEED_WITH_POWER = 5;
+  /// What play can reach, far inside the int range so level and score arithmetic has room:
+  /// stored progress beyond it is clamped when it is loaded. A level takes seconds to win and
+  /// its target grows by some 1000 per level, so level 100000 or a total of a billion lies
+  /// beyond any real game.
+  static constexpr int kMaxLevel = 100000;
+  static constexpr int kMaxTotalScore = 1000000000;
+  static constexpr int kMaxBombCount = 100000;
 
   /// The numbers that balance targets, budgets, level times and power-up bonuses.
   const LevelRules& level_rules() const { return level_rules_; }
@@ -104,8 +111,11 @@ class Document : public Singleton<Document> {
   /// Scores a catch: sets ScoreAmount, Gift and AmountType from the victim's tag and value
   /// and the power-ups held (the plain SetScoreAmount(int) only stores a number).
   void SetScoreAmount(const IVictim& victim);
-  void UpdateScore() { total_score_ += score_amount_; }
-  /// On a win: advances the level, keeps the total in the progress and saves both records.
+  /// Adds the last catch's value to the total (saturating at the int range).
+  void UpdateScore();
+  /// On a win: advances the level and keeps the total in the progress, in memory only: the
+  /// level controller saves once the time bonus and the coins are added too (SaveData), so a
+  /// crash can never keep the level without them.
   void FinishLevel();
   /// Adds the whole seconds left (times `valueToAdd`) to the total; saves nothing.
   void TimeReward(float valueToAdd);
@@ -122,17 +132,27 @@ class Document : public Singleton<Document> {
   // --- Saved records ------------------------------------------------------------------------
   void SaveUserSettings() { SaveSetting(user_settings_, user_settings_name_); }
   void SaveOperationData() { SaveSetting(operation_data_, operation_data_name_); }
+  /// Both records, and every other value set so far (coins at a level end), in one write of
+  /// the store: a crash leaves all of them old or all of them new, never new settings beside
+  /// old progress.
   void SaveData() {
-    SaveUserSettings();
-    SaveOperationData();
+    StoreSetting(user_settings_, user_settings_name_);
+    StoreSetting(operation_data_, operation_data_name_);
+    engine::Prefs::Save();
   }
   /// Overwrites the record's fields from the JSON text stored under `key` (members the text
-  /// lacks keep their values); an absent or empty text changes nothing.
+  /// lacks keep their values); an absent or empty text changes nothing. A text that cannot be
+  /// read whole is first copied aside under "<key>.unreadable-N" and written to the disk, then
+  /// every member that can be read is taken from it. Returns the names of the members that
+  /// came from the text.
   template <typename R>
-  void LoadSetting(R& instance, const std::string& key);
+  std::vector<std::string> LoadSetting(R& instance, const std::string& key);
   /// Writes the record's JSON under `key` and flushes the store at once.
   template <typename R>
-  void SaveSetting(const R& instance, const std::string& key);
+  void SaveSetting(const R& instance, const std::string& key) {
+    StoreSetting(instance, key);
+    engine::Prefs::Save();
+  }
 
   // --- Engine hooks -------------------------------------------------------------------------
   void Awake() override { timer(); }
@@ -145,6 +165,14 @@ class Document : public Singleton<Document> {
   BoughtItem* FindHeldMutable(ItemPickupType type);
   std::shared_ptr<const ItemPickupSo> FindPickupSo(ItemPickupType type) const;
   void StoreBombCount();
+  /// Sets the record's JSON under `key` without writing the store.
+  template <typename R>
+  void StoreSetting(const R& instance, const std::string& key);
+  /// Keeps `text` under the first free "<key>.unreadable-N" (unless an earlier run kept the same
+  /// text already) and writes the store; returns the key that holds it.
+  static std::string KeepAside(const std::string& key, const std::string& text);
+  /// Brings loaded progress into the ranges play can reach, with a warning for each change.
+  void ClampProgress();
 
   UserSettings user_settings_;
   OperationData operation_data_;
@@ -171,21 +199,28 @@ class Document : public Singleton<Document> {
 };
 
 template <typename R>
-void Document::LoadSetting(R& instance, const std::string& key) {
+std::vector<std::string> Document::LoadSetting(R& instance, const std::string& key) {
   const std::string text = engine::Prefs::GetString(key);
-  if (text.empty()) return;
-  if (engine::json_record::FromJsonOverwrite(text, instance)) return;
-  // The game goes on with the values it has; the stored text stays in the store (see
-  // unreadable_) and in full on the log, so it can still be looked at or repaired.
-  engine::Log::Error("[Document] stored '" + key +
-                     "' is not a readable record; going on with the authored values. Stored "
-                     "text: " +
-                     text);
+  if (text.empty()) return {};
+  if (engine::json_record::FromJsonOverwrite(text, instance)) {
+    return engine::json_record::SalvageMembers(text, instance);
+  }
+  // The player's data must outlive this run even if the next save overwrites `key`: a copy
+  // goes aside on the disk first, then whatever members are sound are used (one bad member
+  // must not cost the player his level).
+  const std::string aside = KeepAside(key, text);
+  std::vector<std::string> read = engine::json_record::SalvageMembers(text, instance);
+  std::string names;
+  for (const std::string& name : read) names += (names.empty() ? "" : ", ") + name;
+  engine::Log::Error("[Document] stored '" + key + "' is not a readable record; kept as '" + aside +
+                     "'; read from it: " + (names.empty() ? "nothing" : names) +
+                     ". Stored text: " + text);
   unreadable_[key] = engine::json_record::ToJson(instance);
+  return read;
 }
 
 template <typename R>
-void Document::SaveSetting(const R& instance, const std::string& key) {
+void Document::StoreSetting(const R& instance, const std::string& key) {
   if (key.empty()) return;  // not named yet: Init has not run
   const std::string text = engine::json_record::ToJson(instance);
   if (const auto kept = unreadable_.find(key); kept != unreadable_.end()) {
@@ -193,7 +228,6 @@ void Document::SaveSetting(const R& instance, const std::string& key) {
     unreadable_.erase(kept);
   }
   engine::Prefs::SetString(key, text);
-  engine::Prefs::Save();
 }
 
 }  // namespace game

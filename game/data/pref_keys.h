@@ -2,13 +2,18 @@
 
 namespace game {
 
-/// Every key the game reads or writes in the preference store; no other key is used.
+/// Every key the game reads or writes in the preference store; no other key is used, but for
+/// the copies of unreadable records (kUnreadableSuffix).
 /// Integers are 32-bit; the *Absent constants are what a read gives for a key never written.
 struct PrefKeys {
   /// Text: JSON of UserSettings. Absent: empty, the record keeps its authored values.
   static constexpr const char* kUserSettings = "UserSettings";
   /// Text: JSON of OperationData. Absent: empty, the record keeps its authored values.
   static constexpr const char* kOperationSettings = "OperationSettings";
+  /// A record text that could not be read whole at start-up is kept, unchanged, under its key
+  /// plus this plus 1, 2, … (the first free number) before anything can overwrite it; the
+  /// game never reads these back; they are there to be looked at or repaired.
+  static constexpr const char* kUnreadableSuffix = ".unreadable-";
   /// Integer: coin balance.
   static constexpr const char* kCoins = "Coins";
   static constexpr int kCoinsAbsent = 0;

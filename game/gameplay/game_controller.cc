@@ -337,6 +337,8 @@ engine::Routine GameController::FinishLevel() {
   if (engine::GameObject* hint = firstimeimage.Get()) hint->SetActive(false);
   // A damaged stored balance reads as 0 and the sum cannot overflow.
   const int coins = AddCoins(document->TotalScore());
+  // The level, the total with its time bonus and the coins reach the disk in one write.
+  document->SaveData();
   if (ShopsManager* shop = ShopsManager::instance()) {
     if (engine::Text* label = shop->coinstext.Get()) label->SetText(std::to_string(coins));
   }

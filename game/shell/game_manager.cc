@@ -48,8 +48,7 @@ void GameManager::OnApplicationQuit() { Save(); }
 void GameManager::Save() {
   Document* document = document_.Get();
   if (document == nullptr) return;
-  document->SaveUserSettings();
-  document->SaveOperationData();
+  document->SaveData();  // both records in one write of the store
 }
 
 // --- State ----------------------------------------------------------------------------------

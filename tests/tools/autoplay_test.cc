@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -31,6 +34,13 @@ class TestButton : public engine::Behaviour, public engine::Pressable {
   void DumpState(nlohmann::ordered_json& out) const override {
     out["interactable"] = interactable();
   }
+};
+
+// Stands for a kill: its press sends the process SIGTERM, as `kill` would during a run.
+class KillButton : public engine::Behaviour, public engine::Pressable {
+ public:
+  bool interactable() const override { return true; }
+  void Press() override { std::raise(SIGTERM); }
 };
 
 // Records the pointer events and the back key the world sees.
@@ -68,6 +78,7 @@ engine::AppDefinition TestApp() {
       hidden->AddComponent<TestButton>();
       hidden->SetActive(false);
       scene.CreateObject("Label", menu);
+      scene.CreateObject("Kill", menu)->AddComponent<KillButton>();
     });
   };
   app.root_scene = "Root";
@@ -150,7 +161,8 @@ frames 100
   EXPECT_EQ((*dump)["dump"]["prefs"]["presses"], 1);
   std::vector<std::string> paths;
   for (const json& object : (*dump)["dump"]["objects"]) paths.push_back(object["path"]);
-  EXPECT_EQ(paths, (std::vector<std::string>{"Menu", "Menu/Go", "Menu/Off", "Menu/Label"}))
+  EXPECT_EQ(paths,
+            (std::vector<std::string>{"Menu", "Menu/Go", "Menu/Off", "Menu/Label", "Menu/Kill"}))
       << "inactive objects are left out";
   EXPECT_EQ((*dump)["dump"]["objects"][2]["components"][0]["interactable"], false);
   EXPECT_EQ(lines.back().value("log", json::object()).value("text", ""), "quitting")
@@ -202,6 +214,45 @@ TEST_F(AutoplayTest, AdCommandsAreCheckedAndNeedNoAdServices) {
   EXPECT_EQ(errors[0],
             "line 3: usage: ads interstitial ready|none | ads video ready|none|finish|skip|fail");
   EXPECT_EQ(errors[1], "line 4: usage: ads interstitial|video STATE");
+}
+
+TEST_F(AutoplayTest, TextThatIsNotUtf8IsReplacedInTheOutputNeverFatal) {
+  int status = -1;
+  const auto lines =
+      Run("\xff\xfe\x80garbage\npress Menu/\xc3\nscreenshot /nonexistent-dir/\xe2\x82.png\n"
+          "pref text name caf\xc3\n",
+          &status);
+  EXPECT_EQ(status, 1);
+  const std::vector<std::string> errors = Values(lines, "error");
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0], "line 1: unknown command '\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbdgarbage'");
+  EXPECT_EQ(errors[1], "line 2: no object at 'Menu/\xef\xbf\xbd'");
+}
+
+TEST_F(AutoplayTest, WaitsBeyondTheLongestAreErrorsAndAFullDiskFailsAScreenshot) {
+  int status = -1;
+  const auto lines =
+      Run("wait 3600.5\nwait 35791394\nwait 1e9\nscreenshot /dev/full\ndump\n", &status);
+  EXPECT_EQ(status, 1);
+  const std::vector<std::string> errors = Values(lines, "error");
+  ASSERT_EQ(errors.size(), 4u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(errors[i], "line " + std::to_string(i + 1) + ": wait: at most 3600 seconds");
+  }
+  EXPECT_EQ(errors[3], "line 4: cannot write screenshot '/dev/full'");
+  EXPECT_EQ(lines.back()["frame"], 0) << "no wait ran";
+}
+
+TEST_F(AutoplayTest, SigtermSavesAndEndsTheRunBeforeTheNextFrame) {
+  int status = -1;
+  const auto lines = Run("press Menu/Go\npress Menu/Kill\nframes 100000\ndump\n", &status);
+  const std::vector<std::string> logs = Values(lines, "log");
+  ASSERT_FALSE(logs.empty());
+  EXPECT_EQ(logs.back(), "quitting") << "told it quits, like a window close";
+  EXPECT_TRUE(Values(lines, "dump").empty()) << "nothing runs after the signal";
+  EXPECT_EQ(lines.back()["frame"], 0);
+  const auto again = Run("dump\n", &status);
+  EXPECT_EQ(again.back()["dump"]["prefs"]["presses"], 1) << "the press was saved";
 }
 
 #ifdef AUTOPLAY_PATH
@@ -280,7 +331,27 @@ TEST(AutoplayProcessTest, ScreenshotHasTheAskedSizeWithTheScreenFittedInside) {
   EXPECT_NE(
       RunProcess("printf '' | " AUTOPLAY_PATH " --size 0x720; echo status=$?").find("status=2"),
       std::string::npos);
-}
+  TEST(AutoplayProcessTest, BadArgumentsAreOneLineErrorsWithStatusTwo) {
+    const auto scratch = std::filesystem::temp_directory_path() / "autoplay-bad-arguments";
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    const std::string file = (scratch / "file").string();
+    { std::ofstream(file) << "dump\n"; }
+    const std::string cases[] = {
+        "--seed -1",          "--seed 123456789012345678901234567890",
+        "--seed 12x",         "--data-dir ''",
+        "--data-dir " + file, "--script " + scratch.string(),
+        "--script /dev/zero", "--script " + (scratch / "missing").string(),
+    };
+    for (const std::string& args : cases) {
+      const std::string output =
+          RunProcess(AUTOPLAY_PATH " " + args + " </dev/null 2>&1 >/dev/null; echo status=$?");
+      EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << args << ": " << output;
+      EXPECT_EQ(output.rfind("prospector-autoplay: ", 0), 0u) << args << ": " << output;
+      EXPECT_NE(output.find("status=2"), std::string::npos) << args << ": " << output;
+    }
+    std::filesystem::remove_all(scratch);
+  }
 #endif
 
 }  // namespace

@@ -19,6 +19,12 @@ namespace {
 
 using nlohmann::ordered_json;
 
+// One output line. Texts from outside (script lines, file names, stored records, log lines)
+// need not be UTF-8: each invalid byte becomes U+FFFD instead of aborting the run.
+std::string Line(const ordered_json& line) {
+  return line.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
 // Writes one pref command through the given setters (the running game's store, or the store
 // file before the game starts).
 template <typename SetInt, typename SetText, typename Delete>
@@ -40,7 +46,7 @@ class Session {
     ordered_json line;
     line["frame"] = runner_.frame();
     line[key] = std::move(value);
-    out_ << line.dump() << '\n';
+    out_ << Line(line) << '\n';
   }
   void Error(const Command& command, const std::string& message) {
     failed_ = true;
@@ -160,13 +166,16 @@ int RunScript(const engine::AppDefinition& app, const std::vector<Command>& scri
               const Options& options, std::ostream& out) {
   engine::Device::SetNetworkOverride(std::nullopt);
   engine::HeadlessRunner* runner_ptr = nullptr;
+  std::int64_t last_frame = 0;
   std::unique_ptr<Session> session;
-  // Log lines are captured from the very start, so start-up messages appear too.
+  // Log lines are captured from the very start, so start-up messages appear too, and to the
+  // very end: the world's last save may log while it is being destroyed, when only the frame
+  // number kept before the teardown may be read.
   auto previous = engine::Log::SetSink([&](engine::LogLevel level, const std::string& text) {
     ordered_json line;
-    line["frame"] = runner_ptr ? runner_ptr->frame() : 0;
+    line["frame"] = runner_ptr ? runner_ptr->frame() : last_frame;
     line["log"] = {{"level", engine::LogLevelName(level)}, {"text", text}};
-    out << line.dump() << '\n';
+    out << Line(line) << '\n';
   });
   // Pref commands at the head of the script are written before the game starts, so the game
   // reads them as a store it saved itself.
@@ -190,7 +199,7 @@ int RunScript(const engine::AppDefinition& app, const std::vector<Command>& scri
   auto runner = engine::HeadlessRunner::Create(app, world_options, &error, options.output);
   int status = 0;
   if (!runner) {
-    out << ordered_json{{"frame", 0}, {"error", "cannot start: " + error}}.dump() << '\n';
+    out << Line(ordered_json{{"frame", 0}, {"error", "cannot start: " + error}}) << '\n';
     status = 2;
   } else {
     runner_ptr = runner.get();
@@ -214,9 +223,22 @@ int RunScript(const engine::AppDefinition& app, const std::vector<Command>& scri
       if (!session->Run(script[i])) break;
     }
     status = session->failed() ? 1 : 0;
-    session.reset();
+    // Teardown: nothing may reach the session or the runner once they start to go. The
+    // observers are cut first, the log sink stops reading the runner, the world (whose last
+    // save may log) goes, and only then the session.
+    last_frame = runner->frame();
+    if (auto* analytics = runner->world().GetSystem<engine::AnalyticsService>()) {
+      analytics->SetObserver(nullptr);
+    }
+    if (auto* sdk = runner->world().GetSystem<engine::AdSdk>()) sdk->SetObserver(nullptr);
+    if (auto* videos = runner->world().GetSystem<engine::VideoAdService>()) {
+      videos->SetObserver(nullptr);
+    }
+    runner_ptr = nullptr;
     runner.reset();
+    session.reset();
   }
+  out.flush();
   engine::Log::SetSink(std::move(previous));
   return status;
 }

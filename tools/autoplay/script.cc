@@ -37,7 +37,12 @@ std::optional<Command> ParseLine(const std::string& line, int number, std::strin
   } else if (verb == "wait") {
     c.kind = Command::Kind::kWait;
     if (!ReadArgs(words, c.seconds) || !(c.seconds >= 0) || !std::isfinite(c.seconds))
-      return fail("usage: wait SECONDS (>= 0)");
+      return fail("usage: wait SECONDS (0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                  ")");
+    if (c.seconds > kMaxWaitSeconds) {
+      return fail("wait: at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                  " seconds");
+    }
   } else if (verb == "tap") {
     c.kind = Command::Kind::kTap;
     if (!ReadArgs(words, c.x, c.y)) return fail("usage: tap X Y");

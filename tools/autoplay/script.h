@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace autoplay {
+
+/// The longest `wait`, in seconds (an hour of game: 216000 frames); longer is an error.
+inline constexpr double kMaxWaitSeconds = 3600;
+/// The largest script file the tool reads.
+inline constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
 /// One line of an autoplay script, parsed.
 struct Command {
