@@ -331,27 +331,29 @@ TEST(AutoplayProcessTest, ScreenshotHasTheAskedSizeWithTheScreenFittedInside) {
   EXPECT_NE(
       RunProcess("printf '' | " AUTOPLAY_PATH " --size 0x720; echo status=$?").find("status=2"),
       std::string::npos);
-  TEST(AutoplayProcessTest, BadArgumentsAreOneLineErrorsWithStatusTwo) {
-    const auto scratch = std::filesystem::temp_directory_path() / "autoplay-bad-arguments";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    const std::string file = (scratch / "file").string();
-    { std::ofstream(file) << "dump\n"; }
-    const std::string cases[] = {
-        "--seed -1",          "--seed 123456789012345678901234567890",
-        "--seed 12x",         "--data-dir ''",
-        "--data-dir " + file, "--script " + scratch.string(),
-        "--script /dev/zero", "--script " + (scratch / "missing").string(),
-    };
-    for (const std::string& args : cases) {
-      const std::string output =
-          RunProcess(AUTOPLAY_PATH " " + args + " </dev/null 2>&1 >/dev/null; echo status=$?");
-      EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << args << ": " << output;
-      EXPECT_EQ(output.rfind("prospector-autoplay: ", 0), 0u) << args << ": " << output;
-      EXPECT_NE(output.find("status=2"), std::string::npos) << args << ": " << output;
-    }
-    std::filesystem::remove_all(scratch);
+}
+
+TEST(AutoplayProcessTest, BadArgumentsAreOneLineErrorsWithStatusTwo) {
+  const auto scratch = std::filesystem::temp_directory_path() / "autoplay-bad-arguments";
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch);
+  const std::string file = (scratch / "file").string();
+  { std::ofstream(file) << "dump\n"; }
+  const std::string cases[] = {
+      "--seed -1",          "--seed 123456789012345678901234567890",
+      "--seed 12x",         "--data-dir ''",
+      "--data-dir " + file, "--script " + scratch.string(),
+      "--script /dev/zero", "--script " + (scratch / "missing").string(),
+  };
+  for (const std::string& args : cases) {
+    const std::string output =
+        RunProcess(AUTOPLAY_PATH " " + args + " </dev/null 2>&1 >/dev/null; echo status=$?");
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << args << ": " << output;
+    EXPECT_EQ(output.rfind("prospector-autoplay: ", 0), 0u) << args << ": " << output;
+    EXPECT_NE(output.find("status=2"), std::string::npos) << args << ": " << output;
   }
+  std::filesystem::remove_all(scratch);
+}
 #endif
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/math.h"
 #include "engine/platform/headless_runner.h"
 #include "engine/prefs.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -186,6 +187,26 @@ TEST_F(GameControllerTest, ALevelLostOnTimeEndsFrozenBehindTheCardWhateverTheBac
   }
   EXPECT_EQ(engine::Time::TimeScale(), 0);
   EXPECT_EQ(EventCount("Game_Over"), 1);
+}
+
+// A level won on time reaches the disk whole: the next level, the total with its time bonus
+// and the coins, in one write, so a crash right after the card loses none of them.
+TEST_F(GameControllerTest, AWonLevelReachesTheStoreWithItsBonusAndCoinsTogether) {
+  const int level = document_->Level();
+  engine::Prefs::SetInt(PrefKeys::kCoins, 1000);
+  document_->SetTotalScore(document_->TagetScore());
+  document_->timer().SetCounter(0.01f);
+  runner_->Frames(1);
+  ASSERT_TRUE(controller_->level_finished());
+  ASSERT_EQ(document_->Level(), level + 1);
+  // What the disk holds, read back by a store of its own.
+  engine::PreferenceStore disk(dir_);
+  const std::string progress = disk.GetString(PrefKeys::kOperationSettings);
+  EXPECT_NE(progress.find("\"Level\":" + std::to_string(level + 1)), std::string::npos) << progress;
+  EXPECT_NE(progress.find("\"TotalScore\":" + std::to_string(document_->TotalScore())),
+            std::string::npos)
+      << progress;
+  EXPECT_EQ(disk.GetInt(PrefKeys::kCoins), 1000 + document_->TotalScore());
 }
 
 struct TargetCase {
