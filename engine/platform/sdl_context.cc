@@ -4,9 +4,28 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+
 #include "engine/log.h"
 
 namespace engine {
+namespace {
+
+// Whether the environment names a display to open, or a video driver chosen by hand. Only
+// Linux desktops need one of the variables; elsewhere SDL finds the display itself.
+bool DisplayNamed() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& title,
                                                std::string* error, int output_width,
@@ -27,6 +46,12 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (mode == Mode::kWindow && !DisplayNamed()) {
+    // Said before SDL probes its drivers: the probes print their own complaints (a missing
+    // XDG_RUNTIME_DIR, say) that read like failures to a player.
+    *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     *error = std::string("cannot start the video system: ") + SDL_GetError();
     return nullptr;
@@ -36,7 +61,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
     // be invisible, so say plainly that there is no display.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
-      *error = "no display found (set DISPLAY or WAYLAND_DISPLAY)";
+      *error = "no display could be opened (DISPLAY or WAYLAND_DISPLAY names none)";
       SDL_Quit();
       return nullptr;
     }
