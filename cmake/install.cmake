@@ -20,9 +20,10 @@ install(DIRECTORY "${PROSPECTOR_CONTENT_DIR}/" DESTINATION share/prospector/cont
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/game/content/data/" DESTINATION share/prospector/data
         FILES_MATCHING PATTERN "*.json")
 
-install(FILES "${CMAKE_SOURCE_DIR}/packaging/${PROSPECTOR_APP_ID}.desktop"
-        DESTINATION share/applications)
-configure_file("${CMAKE_SOURCE_DIR}/packaging/${PROSPECTOR_APP_ID}.metainfo.xml.in"
+# The sources have plain names; installed, both carry the app id, as desktops look them up.
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/desktop-entry.desktop"
+        DESTINATION share/applications RENAME "${PROSPECTOR_APP_ID}.desktop")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/metainfo.xml.in"
                "${CMAKE_BINARY_DIR}/packaging/${PROSPECTOR_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_BINARY_DIR}/packaging/${PROSPECTOR_APP_ID}.metainfo.xml"
         DESTINATION share/metainfo)

@@ -25,6 +25,8 @@ bool ParseSize(const std::string& text, int* width, int* height) {
          ParseSide(std::string_view(text).substr(x + 1), height);
 }
 
+}  // namespace
+
 bool ParseSeed(const std::string& text, std::uint64_t* out) {
   // Digits only: from_chars would take neither a sign nor spaces, but say so plainly.
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -34,8 +36,6 @@ bool ParseSeed(const std::string& text, std::uint64_t* out) {
   *out = value;
   return true;
 }
-
-}  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   ParsedCommandLine result;

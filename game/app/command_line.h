@@ -35,6 +35,10 @@ struct ParsedCommandLine {
 /// An unknown option, a missing or bad value gives an error naming it.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+/// Reads a seed: a plain decimal number from 0 to 2^64 - 1, no sign, no blanks, no overflow.
+/// False (and `out` untouched) for anything else.
+bool ParseSeed(const std::string& text, std::uint64_t* out);
+
 /// The text of --help.
 std::string UsageText();
 

@@ -14,7 +14,7 @@ namespace game {
 
 /// Base of the game's long-lived single components: T derives from Singleton<T>.
 ///
-/// Instance() finds the T standing in a loaded scene, or creates one on a new object named
+/// Instance() finds the T present in a loaded scene, or creates one on a new object named
 /// "T (Singleton)" that is kept across scene loads. Once the application quits, or any T is
 /// destroyed, the run is shutting down for T: Instance() then logs a warning and returns
 /// nullptr for the rest of the run. A class that declares its own OnApplicationQuit replaces

@@ -1,5 +1,4 @@
 // prospector-autoplay: runs the game headless from a script. See docs/autoplay.md.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <system_error>
 
 #include "game/app/app.h"
+#include "game/app/command_line.h"
 #include "tools/autoplay/autoplay.h"
 
 namespace {
@@ -41,21 +41,6 @@ bool ParseSize(const std::string& text, engine::HeadlessOptions* output) {
 int BadArgument(const std::string& message) {
   std::fprintf(stderr, "prospector-autoplay: %s\n", message.c_str());
   return 2;
-}
-
-// A seed is a plain decimal number that fits in 64 bits: no sign, no blanks, no overflow
-// (strtoull alone takes "-1" as 2^64 - 1 and clamps 30 digits silently).
-bool ParseSeed(const std::string& text, std::uint64_t* seed) {
-  if (text.empty() || text.size() > 20) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  errno = 0;
-  char* end = nullptr;
-  const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-  if (errno == ERANGE || *end != '\0') return false;
-  *seed = value;
-  return true;
 }
 
 // Reads the script file: a regular file of at most kMaxScriptBytes (not a folder, a device
@@ -98,7 +83,7 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return Usage();
     const std::string value = argv[++i];
     if (arg == "--seed") {
-      if (!ParseSeed(value, &options.seed)) {
+      if (!game::ParseSeed(value, &options.seed)) {
         return BadArgument("--seed '" + value + "' is not a whole number from 0 to 2^64 - 1");
       }
     } else if (arg == "--data-dir") {
@@ -128,7 +113,7 @@ int main(int argc, char** argv) {
   std::filesystem::path fresh;
   if (!data_dir_given) {
     std::string pattern = (std::filesystem::temp_directory_path() / "prospector-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return BadArgument("cannot make a temporary data folder");
+    if (!mkdtemp(pattern.data())) return BadArgument("cannot make a scratch data folder");
     fresh = options.data_dir = pattern;
   }
   options.content_dir = game::FindContentDir();
