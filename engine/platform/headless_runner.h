@@ -43,6 +43,9 @@ class HeadlessRunner {
   void PointerUp(Vec2 position);
   void BackKeyDown();
   void BackKeyUp();
+  /// Draws the current state into the offscreen picture, as a window would show it.
+  void Draw();
+  SDL_Renderer* renderer() const { return sdl_->renderer(); }
   /// Draws the current state and writes it as a PNG of the output size.
   bool Screenshot(const std::filesystem::path& path);
 

@@ -109,6 +109,10 @@ class Session {
             },
             [](const std::string& key) { engine::Prefs::DeleteKey(key); });
         break;
+      case Kind::kDraw:
+        runner_.Draw();
+        Emit("drawn", true);
+        break;
       case Kind::kScreenshot:
         if (runner_.Screenshot(c.text)) {
           Emit("screenshot", c.text);
