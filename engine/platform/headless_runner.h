@@ -17,7 +17,7 @@ struct HeadlessOptions {
   int output_height = kLogicalHeight;
 };
 
-/// Runs a game without a window: SDL's dummy video and audio drivers, the software renderer
+/// Runs a game without a window: SDL's dummy video driver, no audio device, the software renderer
 /// drawing into an offscreen picture, fixed 1/60 s frames and no sleeping. Pictures are drawn
 /// only when a screenshot is asked for: nothing the game does depends on drawing.
 class HeadlessRunner {

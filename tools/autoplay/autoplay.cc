@@ -112,6 +112,7 @@ class Session {
       case Kind::kDraw:
         runner_.Draw();
         Emit("drawn", true);
+        out_.flush();  // at once, so a reader can time it
         break;
       case Kind::kScreenshot:
         if (runner_.Screenshot(c.text)) {
