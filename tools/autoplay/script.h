@@ -27,6 +27,7 @@ struct Command {
     kNet,         // net on|off
     kDump,        // dump
     kScreenshot,  // screenshot FILE
+    kDraw,        // draw
     kAds,         // ads interstitial ready|none | ads video ready|none|finish|skip|fail
     kPref,        // pref int KEY N | pref text KEY TEXT | pref delete KEY
     kInvalid,     // a line that is not a command; `text` says why
