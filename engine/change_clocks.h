@@ -13,6 +13,8 @@ struct ChangeClocks {
   static inline std::uint64_t hierarchy = 1;
   /// Local positions, rotations and scales of Transforms (each also keeps its own stamp).
   static inline std::uint64_t transforms = 1;
+  /// Collider shapes and trigger flags.
+  static inline std::uint64_t shapes = 1;
   /// UI rectangles: RectTransform fields, LayoutElement flags and layout dirty marks.
   static inline std::uint64_t rects = 1;
 

@@ -61,7 +61,10 @@ class Collider2D : public Behaviour {
 
  protected:
   /// Subclasses call this after any change of their local shape.
-  void ShapeChanged() { ++revision_; }
+  void ShapeChanged() {
+    ++revision_;
+    ++ChangeClocks::shapes;
+  }
 
  private:
   Bounds ComputeBounds() const;

@@ -210,11 +210,10 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
 
   std::vector<Collider2D*> OverlapBox(const Bounds& box, int layer_mask) const {
     std::vector<Collider2D*> found;
-    for (const auto& [order, entry] : entries_) {
-      Collider2D* collider = entry->collider.Get();
-      if (!collider || !collider->participates()) continue;
-      if (!LayerMask::Contains(layer_mask, collider->gameObject().layer())) continue;
-      if (collider->bounds().Intersects(box)) found.push_back(collider);
+    for (const Placed& placed : Placements()) {
+      if (LayerMask::Contains(layer_mask, placed.layer) && placed.box.Intersects(box)) {
+        found.push_back(placed.collider);
+      }
     }
     return found;
   }
@@ -235,6 +234,28 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       if (collider->OverlapsCircle(point, radius)) found.push_back(collider);
     }
     return found;
+  }
+
+  // Every collider taking part with its layer and bounds, in creation order, as they are now.
+  // A spawner asks for many spots in a row with nothing moving in between, so the list is
+  // kept until anything is placed, shaped, activated, made or destroyed.
+  struct Placed {
+    Bounds box;
+    int layer;
+    Collider2D* collider;
+  };
+  const std::vector<Placed>& Placements() const {
+    const std::uint64_t clocks[] = {ChangeClocks::hierarchy, ChangeClocks::transforms,
+                                    ChangeClocks::shapes};
+    if (std::equal(std::begin(clocks), std::end(clocks), std::begin(placed_at_))) return placed_;
+    placed_.clear();
+    for (const auto& [order, entry] : entries_) {
+      Collider2D* collider = entry->collider.Get();
+      if (!collider || !collider->participates()) continue;
+      placed_.push_back({collider->bounds(), collider->gameObject().layer(), collider});
+    }
+    std::copy(std::begin(clocks), std::end(clocks), std::begin(placed_at_));
+    return placed_;
   }
 
   int body_count() const {
@@ -390,6 +411,8 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   std::map<PairKey, int> touching_;  // touching fixture pairs per collider pair
   std::uint32_t ignored_[32] = {};   // per layer: the layers it makes no contacts with
   bool refilter_ = false;            // the matrix changed since the last step
+  mutable std::vector<Placed> placed_;
+  mutable std::uint64_t placed_at_[3] = {};  // the clocks placed_ was made at
   b2World world_;
 };
 

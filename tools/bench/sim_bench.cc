@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/physics/physics_system.h"
 #include "engine/platform/headless_runner.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
@@ -97,7 +98,9 @@ void BM_Fill(benchmark::State& state) {
       spawner->OnSpawnableDestroy(*object);
       world.DestroyImmediate(object);
     }
-    level.runner()->Frames(1);
+    // An emptied field ends the level (game time stops), so the physics is stepped by hand
+    // to forget the destroyed colliders, as it does between levels.
+    world.GetSystem<engine::PhysicsSystem>()->FixedStep(engine::Time::kFixedDeltaTime);
     state.ResumeTiming();
     spawner->Spawn(30, static_cast<int>(state.range(0)));
     placed += spawner->Count();
