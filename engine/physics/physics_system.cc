@@ -87,6 +87,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     const Rigidbody2D* rigidbody = nullptr;  // identity only, never followed
     // ChangeClocks::transforms when the body was last placed; 0: never.
     std::uint64_t synced_at = 0;
+    bool rebuild = false;  // the fixtures are built anew at the next sync
   };
   struct Change {
     std::uint64_t a, b;
@@ -157,12 +158,9 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
 
   void SyncBodies() {
     if (refilter_) {
-      // Existing contacts are filtered again at the next step and new pairs are looked for;
-      // the bodies wake so that pairs of resting bodies are evaluated too.
-      for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) {
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-        body->SetAwake(true);
-      }
+      // Every body's fixtures are built anew, which filters every pair again within this
+      // step (a rebuilt pair that still touches reports nothing).
+      for (auto& [order, entry] : entries_) entry->rebuild = true;
       refilter_ = false;
     }
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -297,7 +295,8 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   void Sync(Entry& entry, Collider2D& collider) {
     // Nothing the body is built from changed: neither the placement of the object or of an
     // ancestor, nor the shape, the body it belongs to or its layer.
-    if (entry.body && entry.synced_at != 0 && !collider.transform().ChangedSince(entry.synced_at) &&
+    if (entry.body && !entry.rebuild && entry.synced_at != 0 &&
+        !collider.transform().ChangedSince(entry.synced_at) &&
         entry.revision == collider.revision() && entry.object == &collider.gameObject() &&
         entry.rigidbody == collider.attachedRigidbody() &&
         entry.layer == collider.gameObject().layer()) {
@@ -329,7 +328,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     const ShapeFrame frame = FrameWithout(m, angle);
     if (entry.revision != collider.revision() || !entry.frame.NearlyEquals(frame) ||
         entry.object != &collider.gameObject() || entry.rigidbody != collider.attachedRigidbody() ||
-        entry.layer != collider.gameObject().layer()) {
+        entry.layer != collider.gameObject().layer() || entry.rebuild) {
       BuildFixtures(entry, collider, frame);
     }
   }
@@ -342,6 +341,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     entry.object = &collider.gameObject();
     entry.rigidbody = collider.attachedRigidbody();
     entry.layer = collider.gameObject().layer();
+    entry.rebuild = false;
     // New fixtures make new pairs, which Box2D evaluates only when a body of the pair is awake.
     entry.body->SetAwake(true);
 
