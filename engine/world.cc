@@ -262,6 +262,8 @@ void World::OnComponentAttached(Component& component) {
   if (!behaviour) return;
   behaviour->world_index_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(behaviour);
+  timed_.push_back(0);
+  MarkTimed(*behaviour);
   if (build_depth_ > 0) {
     pending_awake_.push_back(&component);
   } else {
@@ -295,6 +297,12 @@ void World::Deactivate(Behaviour& behaviour) {
   if (!behaviour.enable_called_) return;
   behaviour.enable_called_ = false;
   behaviour.OnDisable();
+}
+
+void World::MarkTimed(const Behaviour& behaviour) {
+  if (behaviour.world_index_ < 0) return;
+  if (behaviour.routines_.empty() && behaviour.invokes_.empty()) return;
+  timed_[static_cast<size_t>(behaviour.world_index_)] = 1;
 }
 
 void World::QueueStart(Behaviour& behaviour) { pending_starts_.push_back(&behaviour); }
@@ -343,6 +351,7 @@ void World::DestroyNow(GameObject& object) {
       component.destroying_ = true;
     }
   }
+  ChangeClocks::HierarchyChanged();
   for (GameObject* o : subtree) {
     for (auto& component : o->components_) {
       if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
@@ -353,6 +362,7 @@ void World::DestroyNow(GameObject& object) {
   }
   if (object.parent_) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
+  ChangeClocks::HierarchyChanged();
   const std::unordered_set<GameObject*> dying(subtree.begin(), subtree.end());
   Scene& scene = object.scene();
   // Move the dying objects out first so that their destructors see a consistent scene.
@@ -395,6 +405,7 @@ void World::DestroyMarked() {
         behaviours_have_holes_ = true;
       }
       component->destroying_ = true;
+      ChangeClocks::HierarchyChanged();
       auto& owned = component->gameObject().components_;
       std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
     }
@@ -403,9 +414,16 @@ void World::DestroyMarked() {
 
 void World::CompactBehaviours() {
   if (!behaviours_have_holes_) return;
-  std::erase(behaviours_, nullptr);
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    behaviours_[i]->world_index_ = static_cast<int>(i);
+  size_t kept = 0;
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (!behaviours_[i]) continue;
+    behaviours_[kept] = behaviours_[i];
+    timed_[kept] = timed_[i];
+    behaviours_[kept]->world_index_ = static_cast<int>(kept);
+    ++kept;
+  }
+  behaviours_.resize(kept);
+  timed_.resize(kept);
   behaviours_have_holes_ = false;
 }
 
@@ -414,6 +432,7 @@ void World::CompactBehaviours() {
 void World::TickRoutines() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!timed_[i]) continue;
     Behaviour* behaviour = behaviours_[i];
     if (!behaviour || behaviour->destroying()) continue;
     Handle<Behaviour> alive(behaviour);
@@ -449,6 +468,7 @@ void World::TickRoutines() {
     behaviour->ticking_ = false;
     std::erase_if(behaviour->routines_, [](const auto& e) { return e.stopped; });
     std::erase_if(behaviour->invokes_, [](const auto& e) { return e.cancelled; });
+    if (behaviour->routines_.empty() && behaviour->invokes_.empty()) timed_[i] = 0;
   }
 }
 
@@ -545,6 +565,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     object->parent_ = parent;
     parent->children_.push_back(object);
   }
+  ChangeClocks::HierarchyChanged();
   return object;
 }
 

@@ -38,7 +38,7 @@ engine::AdCreatives HouseAds(const AdSettings& settings) {
 
 void InstallProspector(engine::World& world, const std::filesystem::path& data_dir) {
   RegisterLayers();
-  world.AddSystem<engine::PhysicsSystem>();
+  SetLayerCollisions(*world.AddSystem<engine::PhysicsSystem>());
   world.AddSystem<engine::RenderSystem>(world);
   world.AddSystem<engine::UiSystem>(world);
   world.AddSystem<engine::AudioSystem>(world);

@@ -277,6 +277,40 @@ TEST(AutoplayProcessTest, SameSeedAndScriptGiveTheSameOutput) {
   EXPECT_NE(first.find("status=1"), std::string::npos) << first;
 }
 
+// The physics keeps resting goods asleep and apart, lays out only after changes and caches
+// what the hierarchy tells; none of it may change what a seed plays. A full level-30 field
+// (mice running into goods), catches and thrown bombs, dumped along the way, twice.
+TEST(AutoplayProcessTest, AFullFieldWithMiceCatchesAndBombsPlaysTheSameEveryRun) {
+  std::string script =
+      "pref text OperationSettings {\"Level\":30,\"TotalScore\":0,\"TargetScore\":0,"
+      "\"BombCount\":4,\"IsFirstTime\":false}\n"
+      "frames 90\npress MainMenu/Buttons/ContineButton\nframes 2\ndump\nframes 70\n";
+  for (int i = 0; i < 8; ++i) {
+    script +=
+        "tap 640 500\nwait 0.9\npress ItemBar/ItemBarCanvas/Item0\nframes 1\ndump\nwait 1.5\n";
+  }
+  script += "wait 5\ndump\n";
+  const auto dir =
+      std::filesystem::temp_directory_path() /
+      ("autoplay-same-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "script.txt";
+  { std::ofstream(file) << script; }
+  const std::string run = AUTOPLAY_PATH " --seed 7 --script " + file.string() + "; echo status=$?";
+  const std::string first = RunProcess(run);
+  const std::string second = RunProcess(run);
+  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(first == second) << "the two runs differ";
+  EXPECT_NE(first.find("\"type\":\"MonsterController\""), std::string::npos) << "mice ran";
+  EXPECT_NE(first.find("\"type\":\"Bomb\""), std::string::npos) << "a bomb flew";
+  size_t dumps = 0;
+  for (size_t at = first.find("\"dump\""); at != std::string::npos;
+       at = first.find("\"dump\"", at + 1)) {
+    ++dumps;
+  }
+  EXPECT_EQ(dumps, 10u) << first.substr(0, 400);
+}
+
 // Another output shape shows the whole 1280x720 screen fitted and centred, black bars on the
 // sides that are left over, as a window of that size does.
 TEST(AutoplayProcessTest, ScreenshotHasTheAskedSizeWithTheScreenFittedInside) {

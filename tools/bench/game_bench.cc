@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physics_system.h"
 #include "engine/platform/headless_runner.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/random.h"
