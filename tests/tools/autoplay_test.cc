@@ -382,17 +382,16 @@ TEST(AutoplayProcessTest, ARunWhoseLastSaveFailsExitsCleanly) {
   };
   // `ulimit -f` stands for a full disk as root too; SIGXFSZ is ignored so that writes fail
   // with EFBIG instead of killing the tool.
-  const std::string tmpfs =
-      "unshare -rm sh -c 'mount -t tmpfs -o size=256k tmpfs " + data.string() + " && ";
+  const auto tmpfs = [&](const std::string& options) {
+    return "unshare -rm sh -c 'mount -t tmpfs -o " + options + " tmpfs " + data.string() + " && ";
+  };
   const Case cases[] = {
       {"file size limit", "sh -c \"trap '' XFSZ; ulimit -f 64; exec " + run + "\" >" + out, true},
       {"full file system",
-       tmpfs + "dd if=/dev/zero of=" + data.string() + "/filler bs=1k count=200 2>/dev/null && " +
-           run + " >" + out + "'",
+       tmpfs("size=256k") + "dd if=/dev/zero of=" + data.string() +
+           "/filler bs=1k count=200 2>/dev/null && " + run + " >" + out + "'",
        true, true},
-      {"read-only file system",
-       tmpfs + "mount -o remount,ro " + data.string() + " && " + run + " >" + out + "'", false,
-       true},
+      {"read-only file system", tmpfs("size=256k,ro") + run + " >" + out + "'", false, true},
       {"data folder beneath a file",
        AUTOPLAY_PATH " --data-dir " + (scratch / "file" / "data").string() + " --script " +
            script_path + " >" + out,
