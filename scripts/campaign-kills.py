@@ -46,7 +46,11 @@ def relaunch(tool, data):
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=False)
     logs, prefs = [], None
     for line in run.stdout.decode("utf-8", "replace").splitlines():
-        entry = json.loads(line)
+        try:
+            entry = json.loads(line)
+        except ValueError:  # a sanitizer's report, a crash message
+            logs.append({"level": "error", "text": "not JSON: " + line[:200]})
+            continue
         if "log" in entry:
             logs.append(entry["log"])
         elif "dump" in entry:
@@ -96,7 +100,7 @@ def main():
             break
         for log in logs:
             if log["level"] in ("warning", "error") and any(
-                    word in log["text"] for word in BAD_WORDS):
+                    word in log["text"] for word in BAD_WORDS + ("not JSON",)):
                 fault(log["text"])
         aside = [name for name in os.listdir(data) if ".corrupt-" in name or ".blocked-" in name]
         aside += [key for key in prefs if ".unreadable-" in key]

@@ -58,12 +58,19 @@ def main():
         with open(script, "w") as f:
             f.write(level_script(args.levels))
         data = os.path.join(folder, "data")
+        # Under AddressSanitizer freed memory waits in a quarantine that would read as growth.
+        env = dict(os.environ)
+        env.setdefault("ASAN_OPTIONS", "quarantine_size_mb=0")
         run = subprocess.run(
             [args.tool, "--seed", str(args.seed), "--data-dir", data, "--script", script],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=False)
-        stats, errors, won, warnings = [], [], 0, []
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, check=False, env=env)
+        stats, errors, won, warnings, strangers = [], [], 0, [], []
         for line in run.stdout.decode("utf-8", "replace").splitlines():
-            entry = json.loads(line)
+            try:
+                entry = json.loads(line)
+            except ValueError:
+                strangers.append(line)  # a sanitizer's report, a crash message
+                continue
             if "stats" in entry:
                 stats.append(entry["stats"])
             elif "error" in entry:
@@ -75,6 +82,8 @@ def main():
         faults = []
         if run.returncode != 0:
             faults.append("status %d" % run.returncode)
+        if strangers:
+            faults.append("%d lines not JSON, first: %s" % (len(strangers), strangers[0][:200]))
         if errors:
             faults.append("%d script errors, first: %s" % (len(errors), errors[0]))
         if warnings:
