@@ -17,7 +17,7 @@ struct HeadlessOptions {
   int output_height = kLogicalHeight;
 };
 
-/// Runs a game without a window: SDL's dummy video and audio drivers, the software renderer
+/// Runs a game without a window: SDL's dummy video driver, no audio device, the software renderer
 /// drawing into an offscreen picture, fixed 1/60 s frames and no sleeping. Pictures are drawn
 /// only when a screenshot is asked for: nothing the game does depends on drawing.
 class HeadlessRunner {
@@ -43,6 +43,9 @@ class HeadlessRunner {
   void PointerUp(Vec2 position);
   void BackKeyDown();
   void BackKeyUp();
+  /// Draws the current state into the offscreen picture, as a window would show it.
+  void Draw();
+  SDL_Renderer* renderer() const { return sdl_->renderer(); }
   /// Draws the current state and writes it as a PNG of the output size.
   bool Screenshot(const std::filesystem::path& path);
 

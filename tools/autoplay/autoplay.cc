@@ -112,6 +112,11 @@ class Session {
             },
             [](const std::string& key) { engine::Prefs::DeleteKey(key); });
         break;
+      case Kind::kDraw:
+        runner_.Draw();
+        Emit("drawn", true);
+        out_.flush();  // at once, so a reader can time it
+        break;
       case Kind::kScreenshot:
         if (runner_.Screenshot(c.text)) {
           Emit("screenshot", c.text);

@@ -80,6 +80,9 @@ std::optional<Command> ParseLine(const std::string& line, int number, std::strin
   } else if (verb == "stats") {
     if (!ReadArgs(words)) return fail("usage: stats");
     c.kind = Command::Kind::kStats;
+  } else if (verb == "draw") {
+    if (!ReadArgs(words)) return fail("usage: draw");
+    c.kind = Command::Kind::kDraw;
   } else if (verb == "screenshot") {
     c.kind = Command::Kind::kScreenshot;
     if (!ReadArgs(words, c.text)) return fail("usage: screenshot FILE");

@@ -30,6 +30,7 @@ struct Command {
     kDump,        // dump
     kStats,       // stats
     kScreenshot,  // screenshot FILE
+    kDraw,        // draw
     kAds,         // ads interstitial ready|none | ads video ready|none|finish|skip|fail
     kPref,        // pref int KEY N | pref text KEY TEXT | pref delete KEY
     kInvalid,     // a line that is not a command; `text` says why
