@@ -72,7 +72,8 @@ World::~World() {
   for (size_t i = scenes_.size(); i-- > 1;) UnloadScene(*scenes_[i]);
   UnloadScene(*persistent_scene_);
   if (!scenes_.empty()) UnloadScene(*scenes_[0]);
-  FlushPreferences();
+  // The last chance to save: tried even while the every-frame flush is backing off.
+  if (prefs_ && prefs_->dirty()) prefs_->Flush();
   systems_.clear();
   g_current = previous_current_;
 }

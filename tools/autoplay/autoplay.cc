@@ -98,6 +98,9 @@ class Session {
       case Kind::kDump:
         Emit("dump", DumpWorld(runner_.world()));
         break;
+      case Kind::kStats:
+        Emit("stats", WorldStats(runner_.world()));
+        break;
       case Kind::kAds:
         Ads(c);
         break;
