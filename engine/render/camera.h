@@ -17,9 +17,10 @@ namespace engine {
 /// Only cameras that are enabled on an active object draw and make renderers visible.
 class Camera : public Behaviour {
  public:
-  /// The logical screen's size as view maths uses it.
-  static constexpr float kScreenWidth = kLogicalWidth;
+  /// The logical screen's height as view maths uses it; the width is its world's
+  /// (World::logical_screen), so a wider screen shows more of the world at the sides.
   static constexpr float kScreenHeight = kLogicalHeight;
+  float ScreenWidth() const;
 
   enum class ClearFlags { kSolidColor, kNothing };
 
@@ -33,7 +34,7 @@ class Camera : public Behaviour {
   float orthographicSize() const { return orthographic_size_; }
   void SetOrthographicSize(float size) { orthographic_size_ = size; }
   /// Width over height of the view.
-  static constexpr float aspect() { return kScreenWidth / kScreenHeight; }
+  float aspect() const { return ScreenWidth() / kScreenHeight; }
   /// Screen pixels per world unit.
   float PixelsPerUnit() const { return kScreenHeight / (2 * orthographic_size_); }
 

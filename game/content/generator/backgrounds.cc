@@ -13,9 +13,22 @@ namespace {
 
 namespace pal = palette;
 
-constexpr int kWidth = 1778;
+// 24 world units: the view of the widest screen (1720x720, 23.9 units). The scenery is laid
+// out for the 17.78 units of a 16:9 view, centred; sky, ground and rock run on to the sides.
+constexpr int kWidth = 2400;
+constexpr float kLayoutWidth = 1778;
 constexpr int kFullHeight = 1000;
 constexpr float kSurface = 220;  // the ground line, 2.8 units above the centre
+
+// Where a point at `share` of the 16:9 layout's width lies on a canvas of any width.
+float LayoutX(const Canvas& c, float share) {
+  return static_cast<float>(c.width()) / 2 + (share - 0.5f) * kLayoutWidth;
+}
+
+// How many of a scattered detail a canvas gets: as many per pixel as the 16:9 layout has.
+int Scattered(const Canvas& c, int in_layout) {
+  return static_cast<int>(std::lround(static_cast<float>(in_layout * c.width()) / kLayoutWidth));
+}
 
 void DrawCloud(Canvas& c, Vec2 at, float size) {
   const Shape cloud = Union({Ellipse(at, size * 1.1f, size * 0.45f),
@@ -32,7 +45,7 @@ void DrawSky(Canvas& c, float bottom) {
          LinearGradient({0, 0}, {0, bottom},
                         {{0, pal::kSkyTop}, {0.6f, pal::kSkyMid}, {1, pal::kSkyHorizon}}));
   // Sun with a soft glow and rays.
-  const Vec2 sun{w * 0.86f, bottom * 0.3f};
+  const Vec2 sun{LayoutX(c, 0.86f), bottom * 0.3f};
   c.FillSoft(Circle(sun, 70), Solid(Hex(0xfff6c0)), 50, 0.55f);
   for (int i = 0; i < 12; ++i) {
     const float a = static_cast<float>(i) * kPi / 6;
@@ -41,9 +54,12 @@ void DrawSky(Canvas& c, float bottom) {
   }
   c.Fill(Grow(Circle(sun, 44), 4), Hex(0xffc94a));
   c.Fill(Circle(sun, 44), Radial(sun + Vec2{-12, -12}, 60, Hex(0xfffbe0), pal::kSun));
-  DrawCloud(c, {w * 0.12f, bottom * 0.32f}, 60);
-  DrawCloud(c, {w * 0.42f, bottom * 0.22f}, 44);
-  DrawCloud(c, {w * 0.63f, bottom * 0.42f}, 52);
+  DrawCloud(c, {LayoutX(c, 0.12f), bottom * 0.32f}, 60);
+  DrawCloud(c, {LayoutX(c, 0.42f), bottom * 0.22f}, 44);
+  DrawCloud(c, {LayoutX(c, 0.63f), bottom * 0.42f}, 52);
+  // Two more that only the wider screens show.
+  DrawCloud(c, {LayoutX(c, -0.14f), bottom * 0.45f}, 46);
+  DrawCloud(c, {LayoutX(c, 1.12f), bottom * 0.28f}, 40);
   // Rolling hills on the horizon, then a line of bushes.
   c.Fill(Below(
              [bottom](float x) {
@@ -58,7 +74,7 @@ void DrawSky(Canvas& c, float bottom) {
              {0, bottom - 60, w, bottom}),
          Vertical(bottom - 60, pal::kHillNear, bottom, Hex(0x5e9e4a)));
   // A little mine head-frame on the far hill for a touch of story.
-  const float mx = w * 0.25f;
+  const float mx = LayoutX(c, 0.25f);
   const float my = bottom - 58;
   for (float dx : {-16.0f, 16.0f})
     c.Fill(Capsule({mx + dx, my}, {mx + dx * 0.3f, my - 46}, 2.5f), Hex(0x6d5a4a), 0.8f);
@@ -95,7 +111,7 @@ void DrawGround(Canvas& c, float top) {
   c.Modulate(all, [](Vec2 p) { return (Fbm(p.x / 26, p.y / 18, 4, 17) - 0.5f) * 0.22f; });
   // Pebbles and little stones embedded in the earth.
   Rng rng(2024);
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < Scattered(c, 150); ++i) {
     const Vec2 p{rng.Range(0, w), rng.Range(top + 40, h - 10)};
     const float r = rng.Range(3, 11);
     const Shape pebble = Polygon(cartoon::LumpyOutline(p, r * 1.3f, r, 5, 0.2f, rng.Next()));
@@ -104,12 +120,12 @@ void DrawGround(Canvas& c, float top) {
     c.Fill(pebble, Vertical(p.y - r, pal::kPebble.light, p.y + r, pal::kPebble.dark), 0.85f * fade);
   }
   // Tiny specks catch the light like grains of gold.
-  for (int i = 0; i < 90; ++i) {
+  for (int i = 0; i < Scattered(c, 90); ++i) {
     const Vec2 p{rng.Range(0, w), rng.Range(top + 30, h)};
     c.Fill(Circle(p, rng.Range(1.0f, 2.2f)), Hex(0xf6c760), 0.7f);
   }
   // Roots hanging from the grass.
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < Scattered(c, 9); ++i) {
     const float x = rng.Range(40, w - 40);
     Path root;
     root.MoveTo({x, top + 4})
@@ -158,7 +174,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
   c.Modulate(rock, [seed](Vec2 p) { return (Fbm(p.x / 20, p.y / 14, 4, seed) - 0.5f) * 0.4f; });
   Rng rng(seed);
   // Chunky boulders along the strip.
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < Scattered(c, 26); ++i) {
     const Vec2 p{rng.Range(0, w), rng.Range(60, h - 10)};
     const float r = rng.Range(12, 26);
     const Shape b = Grow(Polygon(cartoon::LumpyOutline(p, r * 1.4f, r, 6, 0.15f, rng.Next())), 2);
@@ -168,7 +184,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
   }
   switch (kind) {
     case Bottom::kBedrock:
-      for (int i = 0; i < 14; ++i) {
+      for (int i = 0; i < Scattered(c, 14); ++i) {
         const float x = rng.Range(0, w);
         c.Fill(Polyline({{x, 50}, {x + rng.Range(-20, 20), 80}, {x + rng.Range(-30, 30), h}}, 1.5f),
                tone.dark, 0.8f);
@@ -176,8 +192,10 @@ void DrawBottom(Canvas& c, Bottom kind) {
       break;
     case Bottom::kCrystals: {
       const pal::Tone gems[3] = {pal::kCrystal, pal::kViolet, pal::kGreen};
-      for (int i = 0; i < 11; ++i) {
-        const float x = 60 + static_cast<float>(i) * (w - 120) / 10 + rng.Range(-30, 30);
+      const int crystals = Scattered(c, 11);
+      for (int i = 0; i < crystals; ++i) {
+        const float x = 60 + static_cast<float>(i) * (w - 120) / static_cast<float>(crystals - 1) +
+                        rng.Range(-30, 30);
         const float base_y = edge(x) + 40;
         const pal::Tone& g = gems[i % 3];
         for (int k = -1; k <= 1; ++k) {
@@ -203,7 +221,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
       break;
     }
     case Bottom::kRoots:
-      for (int i = 0; i < 12; ++i) {
+      for (int i = 0; i < Scattered(c, 12); ++i) {
         const float x = rng.Range(0, w);
         Path root;
         root.MoveTo({x, 0}).CubicTo({x + rng.Range(-60, 60), 40}, {x + rng.Range(-60, 60), 70},
@@ -212,7 +230,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
         c.Fill(root.Stroke(3), Hex(0x8a5a34));
       }
       // A fossil shell half buried in the rock.
-      for (const float fx : {w * 0.3f, w * 0.72f}) {
+      for (const float fx : {LayoutX(c, 0.3f), LayoutX(c, 0.72f)}) {
         const Vec2 at{fx, 92};
         c.Fill(Grow(Circle(at, 22), 2), pal::kInk);
         c.Fill(Circle(at, 22), Hex(0xcdbb9a));
@@ -225,7 +243,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
       }
       break;
     case Bottom::kLava: {
-      for (int i = 0; i < 10; ++i) {
+      for (int i = 0; i < Scattered(c, 10); ++i) {
         const float x = rng.Range(0, w);
         const Shape crack = Polyline({{x, 60},
                                       {x + rng.Range(-30, 30), 90},

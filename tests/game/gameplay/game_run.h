@@ -52,11 +52,11 @@ inline std::unique_ptr<engine::HeadlessRunner> StartGame(const std::filesystem::
 }
 
 /// Share of the pixels of `area` (logical pixels) in `picture` that pass `test`. The picture
-/// may be drawn at a multiple of the logical 1280x720.
+/// may be drawn at a multiple of the logical screen's size (its height is always 720).
 inline float ShareOfPixels(SDL_Surface* picture, SDL_FRect area,
                            const std::function<bool(SDL_Color)>& test) {
   int hits = 0, total = 0;
-  const float scale = static_cast<float>(picture->w) / engine::Camera::kScreenWidth;
+  const float scale = static_cast<float>(picture->h) / engine::Camera::kScreenHeight;
   for (int y = static_cast<int>(area.y * scale); y < static_cast<int>((area.y + area.h) * scale);
        ++y) {
     for (int x = static_cast<int>(area.x * scale); x < static_cast<int>((area.x + area.w) * scale);
