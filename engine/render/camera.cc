@@ -42,6 +42,10 @@ float Camera::ScreenWidth() const {
   return static_cast<float>(world().logical_screen().width);
 }
 
+float Camera::PixelsPerUnit() const {
+  return kScreenHeight / (2 * orthographic_size_) * CanvasScaleFor(world().logical_screen());
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Vec3 eye = transform().Position();
   const float k = PixelsPerUnit();
@@ -58,7 +62,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 
 Bounds Camera::ViewBounds() const {
   const Vec3 eye = transform().Position();
-  return {{eye.x, eye.y}, {orthographic_size_ * aspect(), orthographic_size_}};
+  const float half_height = kScreenHeight / 2 / PixelsPerUnit();
+  return {{eye.x, eye.y}, {half_height * aspect(), half_height}};
 }
 
 void Camera::DumpState(nlohmann::ordered_json& out) const {

@@ -1,6 +1,7 @@
 // The level's backdrop: sky above the surface line, layered ground below, and the strips
 // that close the bottom of the field.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,7 +18,13 @@ namespace pal = palette;
 // out for the 17.78 units of a 16:9 view, centred; sky, ground and rock run on to the sides.
 constexpr int kWidth = 2400;
 constexpr float kLayoutWidth = 1778;
-constexpr int kFullHeight = 1000;
+// The 10 units of a 16:9 view's height, and what a 4:3 screen shows more above and below
+// (its view keeps the 16:9 width and is 13.33 units tall): more sky, and more rock under the
+// strip that closes the field.
+constexpr int kLayoutHeight = 1000;
+constexpr int kTallMargin = 170;
+constexpr int kFullHeight = kLayoutHeight + 2 * kTallMargin;
+constexpr int kStripHeight = 140;  // the strip's part a 16:9 view shows
 constexpr float kSurface = 220;  // the ground line, 2.8 units above the centre
 
 // Where a point at `share` of the 16:9 layout's width lies on a canvas of any width.
@@ -90,7 +97,9 @@ float StratumLine(int index, float x) {
 void DrawGround(Canvas& c, float top) {
   const auto w = static_cast<float>(c.width());
   const auto h = static_cast<float>(c.height());
-  const float depth = h - top;
+  // The strata span the ground of the 16:9 layout; a taller picture's extra rows below are the
+  // deepest stratum.
+  const float depth = std::min(h - top, static_cast<float>(kLayoutHeight) - kSurface);
   // Strata from the ochre topsoil down to dark earth.
   for (int i = 0; i < 5; ++i) {
     const float y = top + depth * static_cast<float>(i) / 5.0f + (i == 0 ? 0 : 0);
@@ -134,7 +143,7 @@ void DrawGround(Canvas& c, float top) {
     c.Fill(root.Stroke(2.4f), Hex(0x6b4226), 0.75f);
   }
   // Darker towards the depths, so the field reads as going down.
-  c.Fill(all, Vertical(top, Hex(0x000000, 0), h, Hex(0x1a0c05, 0.35f)));
+  c.Fill(all, Vertical(top, Hex(0x000000, 0), top + depth, Hex(0x1a0c05, 0.35f)));
   // Grass lip with tufts.
   const Shape grass = Intersect(
       RoundRect({0, top - 20, w, top + 40}, 0),
@@ -159,13 +168,15 @@ enum class Bottom { kBedrock, kCrystals, kRoots, kLava };
 
 void DrawBottom(Canvas& c, Bottom kind) {
   const auto w = static_cast<float>(c.width());
-  const auto h = static_cast<float>(c.height());
+  // The details keep to the strip a 16:9 view shows; below it the rock goes on plain.
+  const auto h = static_cast<float>(std::min(c.height(), kStripHeight));
+  const auto full = static_cast<float>(c.height());
   const auto seed = static_cast<uint32_t>(kind) * 31u + 7u;
   auto edge = [seed](float x) {
     return 34 + 14 * std::sin(x / 70.0f + static_cast<float>(seed)) +
            12 * (ValueNoise(x / 24, 0, seed) - 0.5f) * 2;
   };
-  const Shape rock = Below(edge, {0, 0, w, h});
+  const Shape rock = Below(edge, {0, 0, w, full});
   const pal::Tone tone = kind == Bottom::kLava
                              ? pal::Tone{Hex(0x6a4a48), Hex(0x3f2c2c), Hex(0x241818)}
                              : pal::kBedrock;
@@ -265,8 +276,9 @@ void DrawBottom(Canvas& c, Bottom kind) {
 void AddBackgroundPictures(PictureSet& set) {
   const std::string fam = "backgrounds";
   set.Add(fam, "background_level", kWidth, kFullHeight, kPivotCentre, [](Canvas& c) {
-    DrawSky(c, kSurface + 10);
-    DrawGround(c, kSurface);
+    const float margin = static_cast<float>(std::max(c.height() - kLayoutHeight, 0)) / 2;
+    DrawSky(c, margin + kSurface + 10);
+    DrawGround(c, margin + kSurface);
   });
   set.Add(fam, "background_sky", kWidth, static_cast<int>(kSurface) + 10, kPivotBottom,
           [](Canvas& c) { DrawSky(c, static_cast<float>(c.height())); });
@@ -277,7 +289,7 @@ void AddBackgroundPictures(PictureSet& set) {
                                                     {"bottom_roots", Bottom::kRoots},
                                                     {"bottom_lava", Bottom::kLava}};
   for (const auto& [name, kind] : bottoms) {
-    set.Add(fam, name, kWidth, 140, kPivotBottom,
+    set.Add(fam, name, kWidth, kStripHeight + kTallMargin, kPivotTop,
             [kind = kind](Canvas& c) { DrawBottom(c, kind); });
   }
 }
