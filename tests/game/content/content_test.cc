@@ -153,7 +153,7 @@ TEST_F(GeneratedContent, GoodsHaveClearCornersAndASolidBody) {
 }
 
 // Backdrops fill the screen edge to edge, as wide as the widest screen (1720x720, 24 world
-// units of the level); icons sit on clear ground so the button shows round them, with a solid
+// units of the level) and, for the level, as tall as a 4:3 view (13.4 units); icons sit on clear ground so the button shows round them, with a solid
 // glyph in the middle.
 TEST_F(GeneratedContent, MenuBackdropsAreOpaqueAndIconsHaveClearCorners) {
   const nlohmann::json pictures = Manifest().at("pictures");
@@ -165,7 +165,7 @@ TEST_F(GeneratedContent, MenuBackdropsAreOpaqueAndIconsHaveClearCorners) {
   };
   const Case cases[] = {
       {"menu_background", 1720, 720, true}, {"shop_background", 1720, 720, true},
-      {"background_level", 2400, 1000, true},
+      {"background_level", 2400, 1340, true},
       {"icon_settings", 96, 96, false},     {"icon_play", 96, 96, false},
       {"icon_quit", 96, 96, false},         {"icon_language", 96, 96, false},
       {"icon_claw", 96, 96, false},         {"icon_video", 96, 96, false},

@@ -32,14 +32,14 @@ inline std::filesystem::path FreshDataDir(const std::string& prefix) {
 /// The whole game headless, as the autoplay tool runs it; nullptr (with `error`) when SDL
 /// cannot start. With `new_game`, start-up runs and New game is pressed in the main menu, so
 /// the level is asked for when this returns.
-inline std::unique_ptr<engine::HeadlessRunner> StartGame(const std::filesystem::path& data_dir,
-                                                         std::uint64_t seed, std::string* error,
-                                                         bool new_game = true) {
+inline std::unique_ptr<engine::HeadlessRunner> StartGame(
+    const std::filesystem::path& data_dir, std::uint64_t seed, std::string* error,
+    bool new_game = true, const engine::HeadlessOptions& headless = {}) {
   engine::World::Options options;
   options.seed = seed;
   options.data_dir = data_dir;
   options.content_dir = FindContentDir();
-  auto runner = engine::HeadlessRunner::Create(ProspectorApp(), options, error);
+  auto runner = engine::HeadlessRunner::Create(ProspectorApp(), options, error, headless);
   if (runner == nullptr || !new_game) return runner;
   engine::GameObject* button = runner->world().FindObject(MenuPaths::kNewGameButton);
   for (int i = 0; i < 120 && button != nullptr && !button->activeInHierarchy(); ++i) {
