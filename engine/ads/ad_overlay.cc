@@ -323,7 +323,9 @@ void AdOverlay::ShowBanner(const AdCreatives& creatives, BannerPosition position
   const SDL_Rect pixels = picture->rect();
   const bool corner = position != BannerPosition::kTop && position != BannerPosition::kBottom &&
                       position != BannerPosition::kCenter;
-  float scale = pixels.w > 0 ? std::min(1.0f, static_cast<float>(world().logical_screen().width) / pixels.w) : 1;
+  float scale = pixels.w > 0
+                    ? std::min(1.0f, static_cast<float>(world().logical_screen().width) / pixels.w)
+                    : 1;
   if (corner) scale *= 0.5f;
   Vec2 anchor = kCentre;
   switch (position) {

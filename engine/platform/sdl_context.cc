@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/log.h"
+#include "engine/platform/audio_library_errors.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
   }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) Log::Warning(std::string("Fonts unavailable: ") + TTF_GetError());
+  RouteAudioLibraryErrorsToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
       Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
     context->audio_open_ = true;
@@ -78,11 +80,11 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
   }
 
   if (mode == Mode::kWindow) {
-    context->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight,
-                                        // Shown once the runner has sized it.
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                            SDL_WINDOW_HIDDEN);
+    context->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kLogicalWidth, kLogicalHeight,
+                         // Shown once the runner has sized it.
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!context->window_) {
       *error = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;

@@ -24,8 +24,8 @@ struct WindowOptions {
 
 /// Runs a game in a resizable window until it quits: the logical screen as wide as the
 /// window's shape asks (engine/screen.h), refitted whenever the window changes size; F11 and
-/// Alt+Enter toggle full screen; vsync, hi-DPI aware. Closing the window tells the game it quits (so it
-/// saves) before everything is torn down. Returns the process exit status; without a display
+/// Alt+Enter toggle full screen; vsync, hi-DPI aware. Closing the window tells the game it quits
+/// (so it saves) before everything is torn down. Returns the process exit status; without a display
 /// it says so on standard error and returns 1.
 int RunWindow(const AppDefinition& app, World::Options options, WindowOptions window = {});
 

@@ -38,7 +38,8 @@ std::optional<WindowState> LoadWindowState(const PreferenceStore& store, const s
   WindowState state;
   state.width = width->get<int>();
   state.height = height->get<int>();
-  state.fullscreen = fullscreen != record.end() && fullscreen->is_boolean() && fullscreen->get<bool>();
+  state.fullscreen =
+      fullscreen != record.end() && fullscreen->is_boolean() && fullscreen->get<bool>();
   return state;
 }
 

@@ -38,9 +38,7 @@ void Camera::OnEnable() { ActiveCameras().push_back(this); }
 
 void Camera::OnDisable() { std::erase(ActiveCameras(), this); }
 
-float Camera::ScreenWidth() const {
-  return static_cast<float>(world().logical_screen().width);
-}
+float Camera::ScreenWidth() const { return static_cast<float>(world().logical_screen().width); }
 
 float Camera::PixelsPerUnit() const {
   return kScreenHeight / (2 * orthographic_size_) * CanvasScaleFor(world().logical_screen());

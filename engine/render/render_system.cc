@@ -37,8 +37,7 @@ void RenderSystem::Render(SDL_Renderer* renderer) {
     if (camera->clearFlags() == Camera::ClearFlags::kSolidColor) {
       const SDL_Color c = camera->backgroundColor().ToSdl();
       SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-      const SDL_Rect screen{0, 0, world_.logical_screen().width,
-                            world_.logical_screen().height};
+      const SDL_Rect screen{0, 0, world_.logical_screen().width, world_.logical_screen().height};
       SDL_RenderFillRect(renderer, &screen);
     }
     const Bounds view = camera->ViewBounds();

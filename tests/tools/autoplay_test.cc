@@ -287,10 +287,8 @@ TEST(AutoplayProcessTest, ScreenshotHasTheAskedSizeWithTheScreenFittedInside) {
     SDL_Rect screen;  // where the logical screen lands
   };
   const Case cases[] = {
-      {1280, 720, {0, 0, 1280, 720}},
-      {2400, 1080, {0, 0, 2400, 1080}},
-      {2560, 1080, {0, 0, 2560, 1080}},
-      {1024, 768, {0, 0, 1024, 768}},
+      {1280, 720, {0, 0, 1280, 720}},     {2400, 1080, {0, 0, 2400, 1080}},
+      {2560, 1080, {0, 0, 2560, 1080}},   {1024, 768, {0, 0, 1024, 768}},
       {3200, 1000, {405, 0, 2389, 1000}},  // wider than 1720x720: bars at the sides
       {800, 800, {0, 100, 800, 600}},      // narrower than 4:3: bars above and below
   };

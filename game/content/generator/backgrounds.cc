@@ -25,7 +25,7 @@ constexpr int kLayoutHeight = 1000;
 constexpr int kTallMargin = 170;
 constexpr int kFullHeight = kLayoutHeight + 2 * kTallMargin;
 constexpr int kStripHeight = 140;  // the strip's part a 16:9 view shows
-constexpr float kSurface = 220;  // the ground line, 2.8 units above the centre
+constexpr float kSurface = 220;    // the ground line, 2.8 units above the centre
 
 // Where a point at `share` of the 16:9 layout's width lies on a canvas of any width.
 float LayoutX(const Canvas& c, float share) {

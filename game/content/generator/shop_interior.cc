@@ -196,7 +196,8 @@ void Counter(Canvas& c) {
     c.Fill(RoundRect(R(p.x0 + 5, p.y1 - 6, p.x1, p.y1), 3), Hex(0x000000), 0.2f);
   }
   const Shape top = RoundRect(R(kLeft - 10, kCounter - 4, kRight + 10, kCounter + 22), 0);
-  c.Fill(RoundRect(R(kLeft - 10, kCounter - 10, kRight + 10, kCounter - 4), 0), Hex(0x000000), 0.25f);
+  c.Fill(RoundRect(R(kLeft - 10, kCounter - 10, kRight + 10, kCounter - 4), 0), Hex(0x000000),
+         0.25f);
   c.Fill(Grow(top, 3), pal::kInk);
   c.Fill(top, Vertical(kCounter - 4, Hex(0xe0a868), kCounter + 22, Hex(0xa86a34)));
   Grain(c, top, 79, false);
