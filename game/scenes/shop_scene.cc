@@ -144,7 +144,7 @@ void BuildShopScene(engine::Scene& scene) {
   canvas->AddComponent<engine::Canvas>();
   auto* shop = canvas->AddComponent<ShopManager>();
 
-  ui.Picture(ui.FullScreen("Backdrop", canvas), kBackdrop);
+  ui.Backdrop("Backdrop", canvas, kBackdrop);
   ui.Shade(canvas, 0.3f)->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
   GameObject* ribbon = ui.Element("Ribbon", canvas, kTop, {0, -6}, {560, 126});
