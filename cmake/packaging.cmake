@@ -23,8 +23,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The libraries come from the linked binaries; the UI font is read from the system's DejaVu
-# folder at run time, which no library dependency brings along.
+# folder at run time, which no library dependency brings along, and SDL_mixer and SDL_image
+# are opened at run time when first needed (engine/audio/mixer_loader.cc,
+# engine/render/image_loader.cc), so no linked binary names them either.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0")
 
 include(CPack)

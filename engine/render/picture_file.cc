@@ -1,5 +1,10 @@
 #include "engine/render/picture_file.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <bit>
 #include <cstdio>
@@ -51,6 +56,49 @@ std::uint64_t Mix(std::uint64_t h) {
   h *= kPrime1;
   return h ^ (h >> 32);
 }
+
+// The checks of a header that `file_bytes` long files start with; kOk with the size.
+PictureFile::Result CheckHeader(const unsigned char* header, std::uint64_t file_bytes,
+                                std::uint64_t source_hash, int* width, int* height,
+                                std::string* error) {
+  if (file_bytes < PictureFile::kHeaderBytes || std::memcmp(header, kMagic, 4) != 0 ||
+      Read32(header + 4) != kVersion) {
+    *error = "not a picture file of this version";
+    return PictureFile::Result::kCorrupt;
+  }
+  const std::uint32_t w = Read32(header + 8), h = Read32(header + 12);
+  if (w < 1 || h < 1 || w > PictureFile::kMaxSide || h > PictureFile::kMaxSide) {
+    *error = "a size of " + std::to_string(w) + "x" + std::to_string(h);
+    return PictureFile::Result::kCorrupt;
+  }
+  if (Read64(header + 16) != source_hash) return PictureFile::Result::kStale;
+  if (file_bytes != PictureFile::kHeaderBytes + std::uint64_t{w} * h * 4) {
+    *error = "the pixels do not fill the file";
+    return PictureFile::Result::kCorrupt;
+  }
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return PictureFile::Result::kOk;
+}
+
+// An open file descriptor, closed when it goes.
+struct Descriptor {
+  explicit Descriptor(const std::filesystem::path& path)
+      : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  // The file's length; false for what is not a regular file.
+  bool Length(std::uint64_t* bytes) const {
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    *bytes = static_cast<std::uint64_t>(status.st_size);
+    return true;
+  }
+  int fd;
+};
 
 }  // namespace
 
@@ -135,6 +183,54 @@ PictureFile::Result PictureFile::Read(const std::filesystem::path& path, std::ui
     *error = "the pixels do not match their hash";
     return Result::kCorrupt;
   }
+  return Result::kOk;
+}
+
+PictureFile::Result PictureFile::Probe(const std::filesystem::path& path, std::uint64_t source_hash,
+                                       int* width, int* height, std::string* error) {
+  Descriptor file(path);
+  if (file.fd < 0) return Result::kMissing;
+  std::uint64_t bytes = 0;
+  unsigned char header[kHeaderBytes] = {};
+  if (!file.Length(&bytes) || (bytes >= kHeaderBytes && ::pread(file.fd, header, kHeaderBytes, 0) !=
+                                                            static_cast<ssize_t>(kHeaderBytes))) {
+    *error = "cannot be read";
+    return Result::kCorrupt;
+  }
+  return CheckHeader(header, bytes, source_hash, width, height, error);
+}
+
+PictureFile::Result PictureFile::Map(const std::filesystem::path& path, std::uint64_t source_hash,
+                                     Mapped* mapped, std::string* error) {
+  Descriptor file(path);
+  if (file.fd < 0) return Result::kMissing;
+  std::uint64_t bytes = 0;
+  if (!file.Length(&bytes)) {
+    *error = "cannot be read";
+    return Result::kCorrupt;
+  }
+  if (bytes < kHeaderBytes)
+    return CheckHeader(nullptr, bytes, source_hash, nullptr, nullptr, error);
+  // Private and writable: a stray write to the pixels changes this copy, never the file.
+  void* data = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, file.fd, 0);
+  if (data == MAP_FAILED) {
+    *error = "cannot be mapped";
+    return Result::kCorrupt;
+  }
+  std::shared_ptr<const void> keep(
+      data, [bytes](const void* p) { ::munmap(const_cast<void*>(p), bytes); });
+  const auto* header = static_cast<const unsigned char*>(data);
+  int width = 0, height = 0;
+  if (const Result header_result = CheckHeader(header, bytes, source_hash, &width, &height, error);
+      header_result != Result::kOk) {
+    return header_result;
+  }
+  const unsigned char* pixels = header + kHeaderBytes;
+  if (Hash(pixels, bytes - kHeaderBytes) != Read64(header + 24)) {
+    *error = "the pixels do not match their hash";
+    return Result::kCorrupt;
+  }
+  *mapped = {pixels, width, height, std::move(keep)};
   return Result::kOk;
 }
 

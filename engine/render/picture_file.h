@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -41,6 +42,23 @@ struct PictureFile {
   /// damaged or truncated; the pixels are only to be used on kOk.
   static Result Read(const std::filesystem::path& path, std::uint64_t source_hash,
                      const Allocate& allocate, std::string* error);
+
+  /// Checks only the header and the file's length (no pixel is read), with Read's results: a
+  /// picture can then be sized and placed before its pixels are wanted.
+  static Result Probe(const std::filesystem::path& path, std::uint64_t source_hash, int* width,
+                      int* height, std::string* error);
+
+  /// The pixels mapped from the file instead of copied: no buffer to clear and fill, the
+  /// system's cached pages are the pixels. Checked as Read checks them; `pixels` stays valid
+  /// while `keep` (or a copy of it) lives.
+  struct Mapped {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<const void> keep;
+  };
+  static Result Map(const std::filesystem::path& path, std::uint64_t source_hash, Mapped* mapped,
+                    std::string* error);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,12 +21,29 @@ class Sprite {
         rect_(rect),
         pivot_(pivot),
         pixels_per_unit_(pixels_per_unit) {}
+  /// Pixels made by `load` when first wanted (drawn, outlined): a picture that is placed but
+  /// never shown costs no read. `rect` must be known without them; `load` may give nullptr.
+  using Loader = std::function<std::shared_ptr<SDL_Surface>()>;
+  Sprite(std::string name, SDL_Rect rect, Vec2 pivot, float pixels_per_unit, Loader load)
+      : name_(std::move(name)),
+        load_(std::move(load)),
+        rect_(rect),
+        pivot_(pivot),
+        pixels_per_unit_(pixels_per_unit) {}
 
   const std::string& name() const { return name_; }
   /// CPU pixels (RGBA32) of the whole image the sprite is cut from; kept for outlines.
-  SDL_Surface* surface() const { return surface_.get(); }
+  SDL_Surface* surface() const { return shared_surface().get(); }
   /// The same pixels as a shared owner, for caches that must keep them alive.
-  const std::shared_ptr<SDL_Surface>& shared_surface() const { return surface_; }
+  const std::shared_ptr<SDL_Surface>& shared_surface() const {
+    if (load_) {
+      // Cleared before the call, so a loader that fails is not tried every frame.
+      const Loader load = std::move(load_);
+      load_ = nullptr;
+      surface_ = load();
+    }
+    return surface_;
+  }
   /// The sprite's region of the image, in pixels (y down).
   SDL_Rect rect() const { return rect_; }
   /// Pivot as a fraction of the rectangle, from its bottom-left corner.
@@ -49,7 +67,8 @@ class Sprite {
 
  private:
   std::string name_;
-  std::shared_ptr<SDL_Surface> surface_;
+  mutable Loader load_;
+  mutable std::shared_ptr<SDL_Surface> surface_;
   SDL_Rect rect_;
   Vec2 pivot_;
   float pixels_per_unit_;

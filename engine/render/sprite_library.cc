@@ -15,34 +15,34 @@ namespace engine {
 
 namespace {
 
-// The generator's stored form beside the PNG (see picture_file.h), when it was made from this
-// very PNG; nullptr to decode the PNG instead.
-SurfacePtr LoadStored(const std::filesystem::path& png) {
+std::filesystem::path StoredPath(const std::filesystem::path& png) {
   std::filesystem::path stored = png;
   stored.replace_extension(PictureFile::kExtension);
-  std::uint64_t source_hash = 0;
-  if (!PictureFile::HashFile(png, &source_hash)) return nullptr;
-  SurfacePtr pixels;
+  return stored;
+}
+
+// The stored form (see picture_file.h) made from a PNG with `source_hash`, mapped rather than
+// copied; nullptr (warned when damaged) to decode the PNG instead.
+std::shared_ptr<SDL_Surface> MapStored(const std::filesystem::path& stored,
+                                       std::uint64_t source_hash) {
+  PictureFile::Mapped mapped;
   std::string error;
-  const PictureFile::Result result = PictureFile::Read(
-      stored, source_hash,
-      [&](int width, int height) -> std::uint8_t* {
-        pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-        // Rows must lie back to back, as they do in the file.
-        if (!pixels || pixels->pitch != width * 4) return nullptr;
-        return static_cast<std::uint8_t*>(pixels->pixels);
-      },
-      &error);
+  const PictureFile::Result result = PictureFile::Map(stored, source_hash, &mapped, &error);
   if (result == PictureFile::Result::kCorrupt) {
     Log::Warning("Damaged picture '" + stored.string() + "' (" + error + "); reading the PNG");
   }
-  return result == PictureFile::Result::kOk ? std::move(pixels) : nullptr;
+  if (result != PictureFile::Result::kOk) return nullptr;
+  // Rows lie back to back in the file; nothing writes to a sprite's pixels.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(mapped.pixels), mapped.width, mapped.height, 32, mapped.width * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  return std::shared_ptr<SDL_Surface>(surface, [keep = std::move(mapped.keep)](SDL_Surface* s) {
+    SDL_FreeSurface(s);  // before the mapping goes with `keep`
+  });
 }
 
-}  // namespace
-
-std::shared_ptr<SDL_Surface> LoadPicture(const std::filesystem::path& file) {
-  if (SurfacePtr stored = LoadStored(file)) return ShareSurface(std::move(stored));
+std::shared_ptr<SDL_Surface> DecodePng(const std::filesystem::path& file) {
   SurfacePtr loaded(IMG_Load(file.string().c_str()));
   if (!loaded) {
     Log::Warning("Cannot read picture '" + file.string() + "': " + IMG_GetError());
@@ -54,6 +54,16 @@ std::shared_ptr<SDL_Surface> LoadPicture(const std::filesystem::path& file) {
     return nullptr;
   }
   return ShareSurface(std::move(converted));
+}
+
+}  // namespace
+
+std::shared_ptr<SDL_Surface> LoadPicture(const std::filesystem::path& file) {
+  std::uint64_t source_hash = 0;
+  if (PictureFile::HashFile(file, &source_hash)) {
+    if (auto stored = MapStored(StoredPath(file), source_hash)) return stored;
+  }
+  return DecodePng(file);
 }
 
 SpriteLibrary::SpriteLibrary(std::filesystem::path content_dir)
@@ -118,13 +128,19 @@ std::shared_ptr<Sprite> SpriteLibrary::Scaled(const std::string& name, float sca
   const SDL_Rect from = source->rect();
   const int w = std::max(1, static_cast<int>(static_cast<float>(from.w) * scale));
   const int h = std::max(1, static_cast<int>(static_cast<float>(from.h) * scale));
-  SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!pixels || SDL_SoftStretchLinear(source->surface(), &from, pixels.get(), nullptr) != 0) {
-    return source;
-  }
-  auto scaled =
-      std::make_shared<Sprite>(scaled_name, ShareSurface(std::move(pixels)), SDL_Rect{0, 0, w, h},
-                               source->pivot(), source->pixels_per_unit() * scale);
+  // Resized when first drawn, as the source is read then.
+  auto resize = [source, from, w, h]() -> std::shared_ptr<SDL_Surface> {
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Surface* original = source->surface();
+    if (!pixels || !original ||
+        SDL_SoftStretchLinear(original, &from, pixels.get(), nullptr) != 0) {
+      Log::Warning("Cannot resize picture '" + source->name() + "'");
+      return nullptr;
+    }
+    return ShareSurface(std::move(pixels));
+  };
+  auto scaled = std::make_shared<Sprite>(scaled_name, SDL_Rect{0, 0, w, h}, source->pivot(),
+                                         source->pixels_per_unit() * scale, std::move(resize));
   Add(scaled);
   return scaled;
 }
@@ -142,7 +158,35 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& name) {
   }
   Entry& entry = it->second;
   if (entry.sprite || entry.failed) return entry.sprite;
-  std::shared_ptr<SDL_Surface> pixels = LoadPicture(content_dir_ / entry.file);
+  const std::filesystem::path png = content_dir_ / entry.file;
+  // A stored form made from this very PNG gives the size at once and the pixels when they
+  // are first wanted: most pictures of a scene are not shown on its first frame.
+  std::uint64_t source_hash = 0;
+  if (PictureFile::HashFile(png, &source_hash)) {
+    std::filesystem::path stored = StoredPath(png);
+    int width = 0, height = 0;
+    std::string error;
+    const PictureFile::Result probe =
+        PictureFile::Probe(stored, source_hash, &width, &height, &error);
+    if (probe == PictureFile::Result::kOk) {
+      auto load = [png, stored = std::move(stored), source_hash, width, height] {
+        std::shared_ptr<SDL_Surface> pixels = MapStored(stored, source_hash);
+        if (!pixels) pixels = DecodePng(png);
+        if (pixels && (pixels->w != width || pixels->h != height)) {
+          Log::Warning("Picture '" + png.string() + "' changed its size while in use");
+          return std::shared_ptr<SDL_Surface>();
+        }
+        return pixels;
+      };
+      entry.sprite = std::make_shared<Sprite>(name, SDL_Rect{0, 0, width, height}, entry.pivot,
+                                              entry.pixels_per_unit, std::move(load));
+      return entry.sprite;
+    }
+    if (probe == PictureFile::Result::kCorrupt) {
+      Log::Warning("Damaged picture '" + stored.string() + "' (" + error + "); reading the PNG");
+    }
+  }
+  std::shared_ptr<SDL_Surface> pixels = DecodePng(png);
   if (!pixels) {
     entry.failed = true;
     return nullptr;

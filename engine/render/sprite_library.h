@@ -19,7 +19,8 @@ class World;
 ///                            "pivot": [x, y], "pixels_per_unit": 100}, ...},
 ///    "animations": {"<name>": {"frames": ["<picture>", ...], "frames_per_second": ..,
 ///                              "loop": true}, ...}}
-/// A picture's pixels are loaded on first request and kept for the library's life.
+/// A picture is made on first request and kept for the library's life; when its stored form
+/// is fresh, its pixels are read only when first used (drawn, outlined).
 /// Lives in the world as a system, so that scene builders and behaviours share one copy.
 class SpriteLibrary : public System {
  public:
@@ -46,7 +47,8 @@ class SpriteLibrary : public System {
   /// The named picture resized to `scale` of its size, made once and kept under the name
   /// "<name>@<percent>". The copy has proportionally fewer pixels per unit, so it covers the
   /// same world size; what changes is how many picture pixels a nine-slice margin holds.
-  /// nullptr when the picture is unknown; the original when the copy cannot be made.
+  /// nullptr when the picture is unknown. The copy is made when its pixels are first used
+  /// (without pixels, warned, when it cannot be made).
   std::shared_ptr<Sprite> Scaled(const std::string& name, float scale);
   /// Adds (or replaces) a picture made in code, e.g. by tests or generated effects.
   void Add(std::shared_ptr<Sprite> sprite);

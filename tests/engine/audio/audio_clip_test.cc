@@ -54,6 +54,63 @@ TEST_P(AudioLibraryTest, FindsClipsByNameOnceAndWarnsOnceAboutBadOnes) {
 INSTANTIATE_TEST_SUITE_P(MixerOpenOrClosed, AudioLibraryTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Open" : "Closed"; });
 
+// Without the mixer a plain PCM file is timed from its headers alone: the length must be the
+// one SDL gives after decoding it, for every shape of file; others are left to SDL.
+TEST(AudioClipTest, WithoutTheMixerTheLengthIsWhatSdlDecodes) {
+  testing::TempFolder dir{"prospector-wav-shapes"};
+  struct Case {
+    const char* what;
+    int channels, bits, frequency, data_bytes;
+    bool extra_chunk, cut_short;
+  };
+  const Case cases[] = {{"16-bit mono", 1, 16, 44100, 44100, false, false},
+                        {"8-bit stereo", 2, 8, 22050, 10001, false, false},
+                        {"a partial last frame", 2, 16, 44100, 4003, false, false},
+                        {"an odd chunk before the samples", 1, 16, 8000, 800, true, false},
+                        {"24-bit", 1, 24, 48000, 4800, false, false},
+                        {"samples cut short", 1, 16, 44100, 4000, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = "RIFF____WAVE";
+    const auto put = [&](std::uint32_t v, int n) {
+      for (int i = 0; i < n; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    bytes += "fmt ";
+    put(16, 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(c.channels), 2);
+    put(static_cast<std::uint32_t>(c.frequency), 4);
+    put(static_cast<std::uint32_t>(c.frequency * c.channels * c.bits / 8), 4);
+    put(static_cast<std::uint32_t>(c.channels * c.bits / 8), 2);
+    put(static_cast<std::uint32_t>(c.bits), 2);
+    if (c.extra_chunk) {
+      bytes += "LIST";
+      put(3, 4);
+      bytes += std::string("abc\0", 4);  // padded to an even length
+    }
+    bytes += "data";
+    put(static_cast<std::uint32_t>(c.data_bytes), 4);
+    bytes += std::string(static_cast<size_t>(c.cut_short ? c.data_bytes / 2 : c.data_bytes), 'x');
+    const std::uint32_t riff = static_cast<std::uint32_t>(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(riff >> (8 * i));
+    const std::filesystem::path file = dir.path() / "shape.wav";
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 decoded = 0;
+    const bool sdl_reads =
+        SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1, &spec, &samples, &decoded);
+    SDL_FreeWAV(samples);
+    LogCapture log;
+    std::shared_ptr<AudioClip> clip = AudioClip::Load(file, "shape");
+    ASSERT_EQ(clip != nullptr, sdl_reads);
+    if (!clip) continue;
+    const int frame = spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format)) / 8;
+    EXPECT_EQ(clip->length(), static_cast<float>(static_cast<double>(decoded) / frame / spec.freq));
+  }
+}
+
 TEST(AudioSystemTest, ItsLibraryReadsTheContentSounds) {
   World::Options options;
   options.content_dir = "/some/content";

@@ -54,6 +54,21 @@ TEST(PictureFileTest, ASmallPictureReadsBackAsWritten) {
   std::vector<std::uint8_t> pixels;
   int w = 0, h = 0;
   ASSERT_EQ(ReadInto(dir.path() / "p.pix", 42, pixels, &w, &h), PictureFile::Result::kOk);
+  // Mapped, the same pixels; probed, the same size.
+  PictureFile::Mapped mapped;
+  std::string error;
+  ASSERT_EQ(PictureFile::Map(dir.path() / "p.pix", 42, &mapped, &error), PictureFile::Result::kOk);
+  EXPECT_EQ(mapped.width, 5);
+  EXPECT_EQ(mapped.height, 3);
+  EXPECT_EQ(std::vector<std::uint8_t>(mapped.pixels, mapped.pixels + rgba.size()), rgba);
+  int pw = 0, ph = 0;
+  EXPECT_EQ(PictureFile::Probe(dir.path() / "p.pix", 42, &pw, &ph, &error),
+            PictureFile::Result::kOk);
+  EXPECT_EQ(pw * 10 + ph, 53);
+  EXPECT_EQ(PictureFile::Map(dir.path() / "p.pix", 43, &mapped, &error),
+            PictureFile::Result::kStale);
+  EXPECT_EQ(PictureFile::Probe(dir.path() / "none.pix", 42, &pw, &ph, &error),
+            PictureFile::Result::kMissing);
   EXPECT_EQ(w, 5);
   EXPECT_EQ(h, 3);
   EXPECT_EQ(pixels, rgba);
@@ -88,6 +103,17 @@ TEST(PictureFileTest, DamagedFilesAreRefused) {
     int w = 0, h = 0;
     EXPECT_EQ(ReadInto(dir.path() / "bad.pix", 7, pixels, &w, &h), PictureFile::Result::kCorrupt)
         << c.what;
+    PictureFile::Mapped mapped;
+    std::string error;
+    EXPECT_EQ(PictureFile::Map(dir.path() / "bad.pix", 7, &mapped, &error),
+              PictureFile::Result::kCorrupt)
+        << c.what;
+    // The header check sees all but a changed pixel, which only a full read can.
+    if (c.what != std::string("a pixel changed")) {
+      EXPECT_EQ(PictureFile::Probe(dir.path() / "bad.pix", 7, &w, &h, &error),
+                PictureFile::Result::kCorrupt)
+          << c.what;
+    }
   }
 }
 

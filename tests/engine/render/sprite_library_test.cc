@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/log.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/screenshot.h"
 #include "engine/world.h"
 #include "tests/engine/render/headless_canvas.h"
@@ -74,6 +75,42 @@ TEST_F(SpriteLibraryTest, UnknownOrUnreadablePicturesWarnAndGiveNothing) {
   log.Clear();
   EXPECT_EQ(library.Get("lost"), nullptr);  // a broken file warns once
   EXPECT_TRUE(log.lines().empty());
+}
+
+// With a stored form beside the PNG, a picture is sized at once and read when first used;
+// a stored form damaged in between gives way to the PNG then.
+TEST_F(SpriteLibraryTest, StoredPicturesAreReadWhenFirstUsed) {
+  std::uint64_t png_hash = 0;
+  ASSERT_TRUE(PictureFile::HashFile(dir_.path() / "pictures/nugget.png", &png_hash));
+  std::vector<std::uint8_t> blue(40 * 20 * 4, 0);
+  for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+  const std::filesystem::path stored = dir_.path() / "pictures/nugget.pix";
+  const auto first_pixel = [](const Sprite& sprite) {
+    const auto* p = static_cast<const Uint8*>(sprite.surface()->pixels);
+    return std::vector<int>{p[0], p[1], p[2], p[3]};
+  };
+  {
+    ASSERT_TRUE(PictureFile::Write(stored, 40, 20, blue.data(), png_hash));
+    SpriteLibrary library(dir_.path());
+    std::shared_ptr<Sprite> nugget = library.Get("nugget");
+    ASSERT_NE(nugget, nullptr);
+    EXPECT_EQ(nugget->rect().w * 100 + nugget->rect().h, 4020);
+    ASSERT_NE(nugget->surface(), nullptr);
+    EXPECT_EQ(first_pixel(*nugget), (std::vector<int>{0, 0, 255, 255}));
+    // The half-size copy is made from those pixels.
+    std::shared_ptr<Sprite> half = library.Scaled("nugget", 0.5f);
+    ASSERT_NE(half->surface(), nullptr);
+    EXPECT_EQ(half->surface()->w * 100 + half->surface()->h, 2010);
+    EXPECT_EQ(first_pixel(*half), (std::vector<int>{0, 0, 255, 255}));
+  }
+  SpriteLibrary library(dir_.path());
+  std::shared_ptr<Sprite> nugget = library.Get("nugget");
+  ASSERT_NE(nugget, nullptr);
+  std::filesystem::resize_file(stored, 100);
+  LogCapture log;
+  ASSERT_NE(nugget->surface(), nullptr);
+  EXPECT_EQ(first_pixel(*nugget), (std::vector<int>{250, 200, 30, 255}));
+  EXPECT_TRUE(log.Contains(LogLevel::kWarning, "Damaged picture"));
 }
 
 TEST_F(SpriteLibraryTest, AnimationsListTheirFramesInOrder) {
