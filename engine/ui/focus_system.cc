@@ -23,7 +23,7 @@ constexpr float kRingGap = 4;
 // A square button (a plain tinted rectangle) gets the ring's corners at this scale.
 constexpr float kSquareScale = 0.6f;
 // The ring breathes between these opacities, once per period (real seconds).
-constexpr float kPulseLow = 0.72f;
+constexpr float kPulseLow = 0.8f;
 constexpr float kPulsePeriod = 1.2f;
 
 void CollectButtons(const GameObject& object, const GameObject& group, std::vector<Button*>& out) {
@@ -57,7 +57,16 @@ SDL_FRect FaceRect(const Button& button, const SDL_FRect& rect, bool* round) {
 
 }  // namespace
 
-FocusSystem::FocusSystem(World& world) : world_(world) {}
+FocusSystem::FocusSystem(World& world) : world_(world) {
+  // Where the keys are, for a script runner's dumps: the group, its button, the ring.
+  world.AddDumpSection("focus", [this](nlohmann::ordered_json& out) {
+    const FocusGroup* group = group_.Get();
+    const Button* button = focused_.Get();
+    out["group"] = group ? group->gameObject().name() : "";
+    out["button"] = button ? button->gameObject().name() : "";
+    out["shown"] = shown_;
+  });
+}
 
 void FocusSystem::SetRing(std::shared_ptr<Sprite> ring, float inset, float radius) {
   ring_ = std::move(ring);

@@ -9,6 +9,7 @@
 #include "engine/render/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -143,6 +144,8 @@ SettingPanel* BuildSettingPanel(UiBuilder& ui, GameObject* menu) {
   engine::Button* close = MenuButton(ui, "Close", card, UiAnchor::kBottom, {0, 60}, {300, 90},
                                      "icon_back", "CLOSE", false);
 
+  auto* focus = holder->AddComponent<engine::FocusGroup>();
+  focus->SetBackButton(close);
   panel->set_btn_music(music);
   panel->set_btn_sound(vibration);
   panel->set_btn_close(close);
@@ -168,6 +171,7 @@ MainMenu* BuildMainMenu(UiBuilder& ui, engine::Scene& scene) {
   grid->SetConstraintCount(1);
   grid->FlexibleSize = false;  // buttons keep their height; a hidden one leaves no gap
 
+  menu->AddComponent<engine::FocusGroup>();  // the keys start on the first button
   auto* main_menu = menu->AddComponent<MainMenu>();
   main_menu->ContineButton = MenuButton(ui, "ContineButton", column, UiAnchor::kTop, {},
                                         kMenuButtonSize, "icon_play", "CONTINUE", true);
@@ -190,9 +194,12 @@ PauseMenu* BuildPauseMenu(UiBuilder& ui, engine::Scene& scene) {
   ui.Shade(holder, 0.6f);
   GameObject* card = ui.Card(holder, {760, 560}, "PAUSED");
   auto* menu = holder->AddComponent<PauseMenu>();
+  // No back button: the back key resumes through the game manager, as it paused.
+  auto* focus = holder->AddComponent<engine::FocusGroup>();
 
   menu->ResumeButton = MenuButton(ui, "Resume", card, UiAnchor::kTop, {0, -96}, {440, 100},
                                   "icon_resume", "RESUME", true);
+  focus->SetDefaultButton(menu->ResumeButton.Get());
   menu->MenuButton = MenuButton(ui, "Menu", card, UiAnchor::kTop, {-150, -222}, {280, 92},
                                 "icon_home", "MENU", false);
   menu->QuitButton = MenuButton(ui, "Quit", card, UiAnchor::kTop, {150, -222}, {280, 92},
