@@ -17,6 +17,7 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/pause_menu.h"
 #include "game/menus/setting_panel.h"
+#include "game/scenes/controls_layout.h"
 #include "game/shell/startup.h"
 #include "game/shell/ui_manager.h"
 #include "game/ui/ui_builder.h"
@@ -129,17 +130,19 @@ SettingPanel* BuildSettingPanel(UiBuilder& ui, GameObject* menu) {
   // Full screen, so its shade covers the menu as the card slides up from below the screen.
   GameObject* holder = ui.Element("SettingPanel", menu, UiAnchor::kCentre, {0, -720}, {1280, 720});
   ui.Shade(holder, 0.45f);
-  GameObject* card = ui.Card(holder, {640, 500}, "SETTINGS");
+  // The switches on the left, the keys and pad buttons on the right.
+  GameObject* card = ui.Card(holder, {1040, 600}, "SETTINGS");
+  BuildControlsList(ui, card, {482, -96});
   holder->AddComponent<engine::Animator>();
   auto* panel = holder->AddComponent<SettingPanel>();
   panel->set_slide_positions({0, 0}, {0, -720});
 
   engine::Button* music =
-      SwitchButton(ui, "Music", card, UiAnchor::kTopLeft, {110, -80}, "switch_music_on");
-  Caption(ui, "MusicCaption", card, "MUSIC", UiAnchor::kTopLeft, {270, -112}, {300, 64});
+      SwitchButton(ui, "Music", card, UiAnchor::kTopLeft, {80, -96}, "switch_music_on");
+  Caption(ui, "MusicCaption", card, "MUSIC", UiAnchor::kTopLeft, {236, -128}, {260, 64});
   engine::Button* vibration =
-      SwitchButton(ui, "Vibration", card, UiAnchor::kTopLeft, {110, -222}, "switch_vibration_on");
-  Caption(ui, "VibrationCaption", card, "VIBRATION", UiAnchor::kTopLeft, {270, -254}, {300, 64});
+      SwitchButton(ui, "Vibration", card, UiAnchor::kTopLeft, {80, -250}, "switch_vibration_on");
+  Caption(ui, "VibrationCaption", card, "VIBRATION", UiAnchor::kTopLeft, {236, -282}, {260, 64});
   vibration->onClick().AddListener([panel] { panel->onclickvibrationbtn(); });
   engine::Button* close = MenuButton(ui, "Close", card, UiAnchor::kBottom, {0, 60}, {300, 90},
                                      "icon_back", "CLOSE", false);
