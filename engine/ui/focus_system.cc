@@ -21,7 +21,7 @@ namespace {
 // The ring stands this far off the button's edge, so the button's own rim stays visible.
 constexpr float kRingGap = 4;
 // A square button (a plain tinted rectangle) gets the ring's corners at this scale.
-constexpr float kSquareScale = 0.6f;
+constexpr float kSquareScale = 0.8f;
 // The ring breathes between these opacities, once per period (real seconds).
 constexpr float kPulseLow = 0.8f;
 constexpr float kPulsePeriod = 1.2f;
