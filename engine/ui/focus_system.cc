@@ -140,7 +140,9 @@ void FocusSystem::OnInput(InputState& input) {
   }
   const std::vector<Button*> buttons = Focusable(*group);
   Button* focus = Resolve(*group, buttons);
-  group->Remember(focus);
+  // The group keeps the button it remembers while that one is out of reach for a moment (a
+  // panel over it still slides away); only the player's moves change it.
+  if (focus && !group->remembered()) group->Remember(focus);
   focused_ = focus;
 
   if (group->captures_all() || group->back_button()) {
@@ -180,7 +182,7 @@ void FocusSystem::OnInput(InputState& input) {
     }
     const int to = NearestInDirection(rects, from, direction);
     if (to >= 0) focus = buttons[to];
-    group->Remember(focus);
+    if (focus) group->Remember(focus);
     focused_ = focus;
   }
 }
