@@ -36,6 +36,13 @@ int NearestInDirection(const std::vector<SDL_FRect>& rects, int from, FocusDirec
     const SDL_FRect& b = rects[i];
     const float along = sign * (vertical ? CentreY(b) - CentreY(a) : CentreX(b) - CentreX(a));
     if (along <= 0.5f) continue;
+    // It must begin past the middle of the focused one that way: a button that overlaps
+    // it across the move (NEXT below the last BUY) is not to its side.
+    const float near_edge = direction == FocusDirection::kRight  ? b.x - CentreX(a)
+                            : direction == FocusDirection::kLeft ? CentreX(a) - (b.x + b.w)
+                            : direction == FocusDirection::kDown ? b.y - CentreY(a)
+                                                                 : CentreY(a) - (b.y + b.h);
+    if (near_edge <= 0) continue;
     const float sideways =
         vertical ? Gap(a.x, a.x + a.w, b.x, b.x + b.w) : Gap(a.y, a.y + a.h, b.y, b.y + b.h);
     const float offset =
@@ -48,8 +55,7 @@ int NearestInDirection(const std::vector<SDL_FRect>& rects, int from, FocusDirec
       best = i;
     }
   }
-  if (best >= 0) return best;
-  return -1;
+  return best;
 }
 
 std::vector<int> ReadingOrder(const std::vector<SDL_FRect>& rects) {

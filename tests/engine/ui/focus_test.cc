@@ -55,6 +55,10 @@ TEST(FocusNavigationTest, AButtonStraightAheadWinsOverANearerOneToTheSide) {
       {100, 100, 200, 80}, {100, 400, 200, 80}, {700, 200, 200, 80}};
   EXPECT_EQ(NearestInDirection(rects, 0, FocusDirection::kDown), 1);
   EXPECT_EQ(NearestInDirection(rects, 2, FocusDirection::kDown), 1);
+  // A wide button below and reaching past the right edge is not to the right.
+  const std::vector<SDL_FRect> shelf = {{1010, 160, 212, 86}, {1036, 620, 212, 86}};
+  EXPECT_EQ(NearestInDirection(shelf, 0, FocusDirection::kRight), -1);
+  EXPECT_EQ(NearestInDirection(shelf, 0, FocusDirection::kDown), 1);
 }
 
 TEST(FocusNavigationTest, ReadingOrderIsRowsFromTheTopLeftToRightWithin) {
