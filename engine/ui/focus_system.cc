@@ -232,8 +232,12 @@ void FocusSystem::DrawRing(SDL_Renderer* renderer, const Button& button) const {
   const int b = static_cast<int>(border);
   const int sx[4] = {src.x, src.x + b, src.x + src.w - b, src.x + src.w};
   const int sy[4] = {src.y, src.y + b, src.y + src.h - b, src.y + src.h};
-  const float dx[4] = {dst.x, dst.x + corner, dst.x + dst.w - corner, dst.x + dst.w};
-  const float dy[4] = {dst.y, dst.y + corner, dst.y + dst.h - corner, dst.y + dst.h};
+  // Whole pixels: slices that share a fractional edge would both blend the glow along it,
+  // which shows as a bright seam across the ring.
+  const float dx[4] = {std::round(dst.x), std::round(dst.x + corner),
+                       std::round(dst.x + dst.w - corner), std::round(dst.x + dst.w)};
+  const float dy[4] = {std::round(dst.y), std::round(dst.y + corner),
+                       std::round(dst.y + dst.h - corner), std::round(dst.y + dst.h)};
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, alpha);
   for (int row = 0; row < 3; ++row) {

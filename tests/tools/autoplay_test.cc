@@ -212,10 +212,10 @@ dump
             (std::vector<std::string>{"confirm", "confirm", "down", "up", "left", "right", "pause",
                                       "back released", "confirm", "back released", "item", "item",
                                       "pause", "down"}));
-  EXPECT_EQ(Values(lines, "error"),
-            (std::vector<std::string>{
-                "line 15: usage: key back|enter|space|escape|up|down|left|right|p",
-                "line 16: usage: pad a|b|x|y|start|up|down|left|right"}));
+  EXPECT_EQ(
+      Values(lines, "error"),
+      (std::vector<std::string>{"line 15: usage: key back|enter|space|escape|up|down|left|right|p",
+                                "line 16: usage: pad a|b|x|y|start|up|down|left|right"}));
   int dumped_at = -1;
   for (const json& line : lines) {
     if (line.contains("dump")) dumped_at = line["frame"];
