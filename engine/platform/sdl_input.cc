@@ -107,6 +107,8 @@ void SdlInput::OnKey(const SDL_KeyboardEvent& key, bool down, InputState& input)
     return;
   }
   if (!down) return;
+  // Alt+Enter and the like belong to the window (full screen), not to the game.
+  if (key.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) return;
   const std::optional<Action> action = KeyAction(code);
   if (action) input.actions.push_back({*action, key.repeat != 0});
 }

@@ -13,7 +13,8 @@ namespace engine {
 /// headless runner, so a script's keys take the player's path.
 ///
 /// Keys: Enter, keypad Enter and Space confirm; the arrows move; P pauses; Escape and the
-/// Android back key are the back key. Pads (SDL's game-controller API, any pad SDL knows):
+/// Android back key are the back key. A key held with Alt, Ctrl or the system key is no
+/// action (Alt+Enter is the window's). Pads (SDL's game-controller API, any pad SDL knows):
 /// A confirms, B is the back key, Start pauses, X and Y are the item action, the d-pad and
 /// the left stick move. A pad is opened when SDL reports it added and closed when removed.
 class SdlInput {

@@ -98,7 +98,7 @@ TEST(SdlInputTest, KeysAndPadButtonsMapToTheirActionsAndTheBackKey) {
   }
 }
 
-TEST(SdlInputTest, AHeldKeyRepeatsMarkedAndOtherEventsAreNotInput) {
+TEST(SdlInputTest, AHeldKeyRepeatsMarkedAltEnterAndOtherEventsAreNoAction) {
   SdlInput input(false);
   InputState state;
   input.Handle(KeyEvent(SDL_SCANCODE_DOWN, true), state);
@@ -113,6 +113,12 @@ TEST(SdlInputTest, AHeldKeyRepeatsMarkedAndOtherEventsAreNotInput) {
   InputState back;
   input.Handle(KeyEvent(SDL_SCANCODE_ESCAPE, true, /*repeat=*/true), back);
   EXPECT_FALSE(back.back_pressed);
+  // Alt+Enter is the window's full-screen key, not a press of the focused button.
+  InputState alt;
+  SDL_Event alt_enter = KeyEvent(SDL_SCANCODE_RETURN, true);
+  alt_enter.key.keysym.mod = KMOD_LALT;
+  EXPECT_TRUE(input.Handle(alt_enter, alt));
+  EXPECT_TRUE(alt.actions.empty());
   SDL_Event motion{};
   motion.type = SDL_MOUSEMOTION;
   EXPECT_FALSE(input.Handle(motion, back));
