@@ -11,6 +11,13 @@ namespace engine {
 
 // --- Transform ---------------------------------------------------------------------------
 
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (t->changed_at_ > stamp) return true;
+  }
+  return false;
+}
+
 Transform* Transform::parent() const {
   GameObject* parent = owner_.parent();
   return parent ? &parent->transform() : nullptr;
@@ -31,6 +38,7 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vec3 position) {
+  Touch();
   const Transform* up = parent();
   if (!up) {
     local_position_ = position;
@@ -48,6 +56,7 @@ float Transform::Rotation() const {
 }
 
 void Transform::SetRotation(float degrees) {
+  Touch();
   const Transform* up = parent();
   if (!up) {
     local_rotation_ = degrees;
@@ -78,6 +87,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  ChangeClocks::HierarchyChanged();
   if (destroying()) return;
   if (enabled) {
     gameObject().world().Activate(*this);
@@ -99,6 +109,7 @@ RoutineId Behaviour::StartRoutine(Routine routine) {
   static RoutineId next_id = 1;
   const RoutineId id = next_id++;
   routines_.push_back({id, std::move(routine)});
+  gameObject().world().MarkTimed(*this);
   // The entry may move while the first step runs (it can start more routines), so step a
   // local and put it back afterwards.
   Routine running = std::move(routines_.back().routine);
@@ -137,10 +148,12 @@ int Behaviour::running_routines() const {
 
 void Behaviour::Invoke(std::function<void()> call, float delay) {
   invokes_.push_back({std::move(call), Time::Now() + delay, 0});
+  if (attached()) gameObject().world().MarkTimed(*this);
 }
 
 void Behaviour::InvokeRepeating(std::function<void()> call, float delay, float rate) {
   invokes_.push_back({std::move(call), Time::Now() + delay, rate});
+  if (attached()) gameObject().world().MarkTimed(*this);
 }
 
 void Behaviour::CancelInvoke() {
@@ -163,16 +176,20 @@ GameObject::GameObject(World& world, Scene& scene, std::string name)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->active_self_) return false;
+  // Asked several times per object and frame (every update pass, every contact), so the
+  // answer is kept until a parent, an active flag or a component changes anywhere.
+  if (active_checked_at_ != ChangeClocks::hierarchy) {
+    active_cached_ = active_self_ && (!parent_ || parent_->activeInHierarchy());
+    active_checked_at_ = ChangeClocks::hierarchy;
   }
-  return true;
+  return active_cached_;
 }
 
 void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   const bool was_active = activeInHierarchy();
   active_self_ = active;
+  ChangeClocks::HierarchyChanged();
   if (was_active != activeInHierarchy()) PropagateActivation(!was_active);
 }
 
@@ -209,6 +226,8 @@ void GameObject::SetParent(GameObject* parent, bool keep_world_position) {
   if (parent && &parent->scene() != scene_) world_.MoveToScene(*this, parent->scene());
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ChangeClocks::HierarchyChanged();
+  transform_.Touch();
   if (keep_world_position) {
     transform_.SetPosition(world_position);
     transform_.SetRotation(world_rotation);
@@ -233,6 +252,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  ChangeClocks::HierarchyChanged();
   world_.OnComponentAttached(added);
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/change_clocks.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/routine.h"
@@ -23,7 +24,7 @@ struct PointerEvent;
 /// Every game object has exactly one; it lives inside the object.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -31,11 +32,20 @@ class Transform {
   Transform* parent() const;
 
   Vec3 LocalPosition() const { return local_position_; }
-  void SetLocalPosition(Vec3 position) { local_position_ = position; }
+  void SetLocalPosition(Vec3 position) {
+    local_position_ = position;
+    Touch();
+  }
   float LocalRotation() const { return local_rotation_; }
-  void SetLocalRotation(float degrees) { local_rotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    local_rotation_ = degrees;
+    Touch();
+  }
   Vec3 LocalScale() const { return local_scale_; }
-  void SetLocalScale(Vec3 scale) { local_scale_ = scale; }
+  void SetLocalScale(Vec3 scale) {
+    local_scale_ = scale;
+    Touch();
+  }
 
   /// World position; z adds up along the parent chain.
   Vec3 Position() const;
@@ -55,8 +65,16 @@ class Transform {
   Vec2 Up() const { return LocalToWorld().ApplyVector({0, 1}).Normalized(); }
   Vec2 Right() const { return LocalToWorld().ApplyVector({1, 0}).Normalized(); }
 
+  /// Whether the world placement may have changed after `stamp` (a ChangeClocks::transforms
+  /// value): this transform's or an ancestor's local values were set, or one of them was
+  /// re-parented, since then.
+  bool ChangedSince(std::uint64_t stamp) const;
+  /// Records a change of this transform's placement (its own values or its parent).
+  void Touch() { changed_at_ = ++ChangeClocks::transforms; }
+
  private:
   GameObject& owner_;
+  std::uint64_t changed_at_ = 0;
   Vec3 local_position_;
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
@@ -79,6 +97,10 @@ class Component : public Object {
 
   /// Whether this component's object is being or has been destroyed.
   bool destroying() const { return destroying_; }
+
+ protected:
+  /// Whether the component was attached to its object yet.
+  bool attached() const { return owner_ != nullptr; }
 
  private:
   friend class GameObject;
@@ -181,7 +203,11 @@ class GameObject : public Object {
   void set_tag(std::string tag) { tag_ = std::move(tag); }
   /// Physics layer index, 0..31.
   int layer() const { return layer_; }
-  void set_layer(int layer) { layer_ = layer; }
+  void set_layer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    ChangeClocks::HierarchyChanged();
+  }
 
   /// The object's own flag.
   bool activeSelf() const { return active_self_; }
@@ -260,6 +286,9 @@ class GameObject : public Object {
   int layer_ = 0;
   bool active_self_ = true;
   bool destroying_ = false;
+  // activeInHierarchy as computed at ChangeClocks::hierarchy == active_checked_at_.
+  mutable bool active_cached_ = false;
+  mutable std::uint64_t active_checked_at_ = 0;
   Transform transform_{*this};
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

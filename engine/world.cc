@@ -73,7 +73,8 @@ World::~World() {
   for (size_t i = scenes_.size(); i-- > 1;) UnloadScene(*scenes_[i]);
   UnloadScene(*persistent_scene_);
   if (!scenes_.empty()) UnloadScene(*scenes_[0]);
-  FlushPreferences();
+  // The last chance to save: tried even while the every-frame flush is backing off.
+  if (prefs_ && prefs_->dirty()) prefs_->Flush();
   systems_.clear();
   g_current = previous_current_;
 }
@@ -263,6 +264,8 @@ void World::OnComponentAttached(Component& component) {
   if (!behaviour) return;
   behaviour->world_index_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(behaviour);
+  timed_.push_back(0);
+  MarkTimed(*behaviour);
   if (build_depth_ > 0) {
     pending_awake_.push_back(&component);
   } else {
@@ -296,6 +299,12 @@ void World::Deactivate(Behaviour& behaviour) {
   if (!behaviour.enable_called_) return;
   behaviour.enable_called_ = false;
   behaviour.OnDisable();
+}
+
+void World::MarkTimed(const Behaviour& behaviour) {
+  if (behaviour.world_index_ < 0) return;
+  if (behaviour.routines_.empty() && behaviour.invokes_.empty()) return;
+  timed_[static_cast<size_t>(behaviour.world_index_)] = 1;
 }
 
 void World::QueueStart(Behaviour& behaviour) { pending_starts_.push_back(&behaviour); }
@@ -344,6 +353,7 @@ void World::DestroyNow(GameObject& object) {
       component.destroying_ = true;
     }
   }
+  ChangeClocks::HierarchyChanged();
   for (GameObject* o : subtree) {
     for (auto& component : o->components_) {
       if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
@@ -354,6 +364,7 @@ void World::DestroyNow(GameObject& object) {
   }
   if (object.parent_) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
+  ChangeClocks::HierarchyChanged();
   const std::unordered_set<GameObject*> dying(subtree.begin(), subtree.end());
   Scene& scene = object.scene();
   // Move the dying objects out first so that their destructors see a consistent scene.
@@ -396,6 +407,7 @@ void World::DestroyMarked() {
         behaviours_have_holes_ = true;
       }
       component->destroying_ = true;
+      ChangeClocks::HierarchyChanged();
       auto& owned = component->gameObject().components_;
       std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
     }
@@ -404,9 +416,16 @@ void World::DestroyMarked() {
 
 void World::CompactBehaviours() {
   if (!behaviours_have_holes_) return;
-  std::erase(behaviours_, nullptr);
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    behaviours_[i]->world_index_ = static_cast<int>(i);
+  size_t kept = 0;
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    if (!behaviours_[i]) continue;
+    behaviours_[kept] = behaviours_[i];
+    timed_[kept] = timed_[i];
+    behaviours_[kept]->world_index_ = static_cast<int>(kept);
+    ++kept;
+  }
+  behaviours_.resize(kept);
+  timed_.resize(kept);
   behaviours_have_holes_ = false;
 }
 
@@ -415,6 +434,7 @@ void World::CompactBehaviours() {
 void World::TickRoutines() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!timed_[i]) continue;
     Behaviour* behaviour = behaviours_[i];
     if (!behaviour || behaviour->destroying()) continue;
     Handle<Behaviour> alive(behaviour);
@@ -450,6 +470,7 @@ void World::TickRoutines() {
     behaviour->ticking_ = false;
     std::erase_if(behaviour->routines_, [](const auto& e) { return e.stopped; });
     std::erase_if(behaviour->invokes_, [](const auto& e) { return e.cancelled; });
+    if (behaviour->routines_.empty() && behaviour->invokes_.empty()) timed_[i] = 0;
   }
 }
 
@@ -547,6 +568,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     object->parent_ = parent;
     parent->children_.push_back(object);
   }
+  ChangeClocks::HierarchyChanged();
   return object;
 }
 

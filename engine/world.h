@@ -193,6 +193,7 @@ class World {
   void Activate(Behaviour& behaviour);
   void Deactivate(Behaviour& behaviour);
   void QueueStart(Behaviour& behaviour);
+  void MarkTimed(const Behaviour& behaviour);
   void RunPendingStarts();
   template <typename F>
   void ForEachBehaviour(F&& visit);
@@ -219,6 +220,9 @@ class World {
   std::vector<SceneOp> scene_ops_;
 
   std::vector<Behaviour*> behaviours_;  // creation order; nullptr once destroyed
+  // Beside behaviours_: 1 where the behaviour may have routines or delayed calls, so the
+  // routine phase visits only those (kept until a visit finds both lists empty).
+  std::vector<char> timed_;
   bool behaviours_have_holes_ = false;
   std::vector<Handle<Behaviour>> pending_starts_;
   std::vector<Handle<Component>> pending_awake_;

@@ -10,7 +10,7 @@
 namespace engine {
 
 AudioSystem::AudioSystem(World& world) : world_(world), library_(world.content_dir() / "sounds") {
-  if (!MixerChannels::MixerOpen()) {
+  if (!MixerChannels::MixerOpen() && !SDL_GetHintBoolean(kNoDeviceHint, SDL_FALSE)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       started_subsystem_ = true;
       opened_mixer_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;

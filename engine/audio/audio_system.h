@@ -15,6 +15,11 @@ class World;
 /// their timing (see AudioSource), so the game behaves the same.
 class AudioSystem : public System {
  public:
+  /// An SDL hint: while it is "1" no audio device is opened and no warning given. Headless
+  /// runs set it: nobody hears them, and closing even SDL's dummy device waits for its mixing
+  /// thread (about 50 ms at exit).
+  static constexpr const char* kNoDeviceHint = "PROSPECTOR_AUDIO_NO_DEVICE";
+
   explicit AudioSystem(World& world);
   /// Cuts every sound; closes the mixer when this system opened it.
   ~AudioSystem() override;

@@ -36,10 +36,15 @@ void Collider2D::set_offset(Vec2 offset) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  for (GameObject* object = &gameObject(); object; object = object->parent()) {
-    if (auto* body = object->GetComponent<Rigidbody2D>()) return body;
+  // Every physics step asks for every collider; the answer changes only with the hierarchy.
+  if (body_checked_at_ != ChangeClocks::hierarchy) {
+    body_cached_ = nullptr;
+    for (GameObject* object = &gameObject(); object && !body_cached_; object = object->parent()) {
+      body_cached_ = object->GetComponent<Rigidbody2D>();
+    }
+    body_checked_at_ = ChangeClocks::hierarchy;
   }
-  return nullptr;
+  return body_cached_;
 }
 
 std::vector<ColliderShape> Collider2D::WorldShapes() const {
@@ -50,6 +55,16 @@ std::vector<ColliderShape> Collider2D::WorldShapes() const {
 }
 
 Bounds Collider2D::bounds() const {
+  if (bounds_checked_at_ == 0 || bounds_revision_ != revision_ ||
+      transform().ChangedSince(bounds_checked_at_)) {
+    bounds_cached_ = ComputeBounds();
+    bounds_checked_at_ = ChangeClocks::transforms;
+    bounds_revision_ = revision_;
+  }
+  return bounds_cached_;
+}
+
+Bounds Collider2D::ComputeBounds() const {
   const std::vector<ColliderShape> shapes = WorldShapes();
   if (shapes.empty()) return {transform().Position().xy(), {}};
   Vec2 min = shapes.front().bounds().min(), max = shapes.front().bounds().max();

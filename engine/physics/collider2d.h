@@ -33,11 +33,13 @@ class Collider2D : public Behaviour {
   Vec2 offset() const { return offset_; }
   void set_offset(Vec2 offset);
 
-  /// The Rigidbody2D on this object, else on the nearest ancestor; nullptr when none.
+  /// The Rigidbody2D on this object, else on the nearest ancestor; nullptr when none. Kept
+  /// until a parent or a component changes anywhere.
   Rigidbody2D* attachedRigidbody() const;
 
   /// World-space bounding box of the shape as the transform places it now. A collider
-  /// without a shape gives a zero-size box at the object's position.
+  /// without a shape gives a zero-size box at the object's position. Kept until the shape or
+  /// the placement of the object or of one of its ancestors changes.
   Bounds bounds() const;
 
   /// The convex pieces in the object's local space (offset applied, not yet transformed).
@@ -59,10 +61,20 @@ class Collider2D : public Behaviour {
 
  protected:
   /// Subclasses call this after any change of their local shape.
-  void ShapeChanged() { ++revision_; }
+  void ShapeChanged() {
+    ++revision_;
+    ++ChangeClocks::shapes;
+  }
 
  private:
+  Bounds ComputeBounds() const;
+
   std::uint64_t creation_order_;
+  mutable Rigidbody2D* body_cached_ = nullptr;
+  mutable std::uint64_t body_checked_at_ = 0;  // ChangeClocks::hierarchy
+  mutable Bounds bounds_cached_;
+  mutable std::uint64_t bounds_checked_at_ = 0;  // ChangeClocks::transforms; 0: never
+  mutable std::uint64_t bounds_revision_ = 0;
   std::uint64_t revision_ = 0;
   bool is_trigger_ = false;
   Vec2 offset_;

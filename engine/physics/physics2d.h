@@ -18,6 +18,11 @@ class Physics2D {
   /// colliders made earlier in the same frame, before any physics step.
   static std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius,
                                                    int layer_mask = LayerMask::kEverything);
+  /// Colliders taking part whose bounding box shares a point with `box`, seen the same way.
+  static std::vector<Collider2D*> OverlapBoxAll(const Bounds& box,
+                                                int layer_mask = LayerMask::kEverything);
+  /// Sets the layer matrix of the current world's physics (PhysicsSystem::IgnoreLayerCollision).
+  static void IgnoreLayerCollision(int layer_a, int layer_b, bool ignore = true);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/change_clocks.h"
 #include "engine/handle.h"
 #include "engine/object.h"
 #include "engine/physics/collider2d.h"
@@ -81,8 +82,12 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     std::uint64_t revision = 0;
     ShapeFrame frame;
     bool trigger = false;
+    int layer = 0;
     const GameObject* object = nullptr;      // identity only, never followed
     const Rigidbody2D* rigidbody = nullptr;  // identity only, never followed
+    // ChangeClocks::transforms when the body was last placed; 0: never.
+    std::uint64_t synced_at = 0;
+    bool rebuild = false;  // the fixtures are built anew at the next sync
   };
   struct Change {
     std::uint64_t a, b;
@@ -90,7 +95,12 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   };
 
   Impl() : world_(b2Vec2(0, 0)) {
-    world_.SetAllowSleeping(false);
+    // A body that has not been moved for half a second sleeps: Box2D then leaves it out of
+    // its islands and updates only its contacts with awake bodies. Every body is woken when
+    // it is moved or its fixtures change (see Sync), so a pair of sleeping bodies is a pair
+    // that has not moved since their contact was last evaluated: the same contacts begin and
+    // end as without sleeping.
+    world_.SetAllowSleeping(true);
     world_.SetContactListener(this);
     world_.SetContactFilter(this);
   }
@@ -133,7 +143,26 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     }
   }
 
+  void IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    const std::uint32_t bit_a = 1u << a, bit_b = 1u << b;
+    const std::uint32_t before = ignored_[a];
+    ignored_[a] = ignore ? ignored_[a] | bit_b : ignored_[a] & ~bit_b;
+    ignored_[b] = ignore ? ignored_[b] | bit_a : ignored_[b] & ~bit_a;
+    if (ignored_[a] != before) refilter_ = true;
+  }
+  bool IgnoresLayerCollision(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (ignored_[a] >> b) & 1u;
+  }
+
   void SyncBodies() {
+    if (refilter_) {
+      // Every body's fixtures are built anew, which filters every pair again within this
+      // step (a rebuilt pair that still touches reports nothing).
+      for (auto& [order, entry] : entries_) entry->rebuild = true;
+      refilter_ = false;
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
       Entry& entry = *it->second;
       Collider2D* collider = entry.collider.Get();
@@ -177,6 +206,16 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     for (const auto& [key, entering] : events) DeliverOne(key, entering);
   }
 
+  std::vector<Collider2D*> OverlapBox(const Bounds& box, int layer_mask) const {
+    std::vector<Collider2D*> found;
+    for (const Placed& placed : Placements()) {
+      if (LayerMask::Contains(layer_mask, placed.layer) && placed.box.Intersects(box)) {
+        found.push_back(placed.collider);
+      }
+    }
+    return found;
+  }
+
   std::vector<Collider2D*> Overlap(Vec2 point, float radius, int layer_mask) const {
     radius = std::max(radius, 0.0f);
     // A little larger than the circle: the exact test decides, this only skips the far ones
@@ -195,6 +234,28 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     return found;
   }
 
+  // Every collider taking part with its layer and bounds, in creation order, as they are now.
+  // A spawner asks for many spots in a row with nothing moving in between, so the list is
+  // kept until anything is placed, shaped, activated, made or destroyed.
+  struct Placed {
+    Bounds box;
+    int layer;
+    Collider2D* collider;
+  };
+  const std::vector<Placed>& Placements() const {
+    const std::uint64_t clocks[] = {ChangeClocks::hierarchy, ChangeClocks::transforms,
+                                    ChangeClocks::shapes};
+    if (std::equal(std::begin(clocks), std::end(clocks), std::begin(placed_at_))) return placed_;
+    placed_.clear();
+    for (const auto& [order, entry] : entries_) {
+      Collider2D* collider = entry->collider.Get();
+      if (!collider || !collider->participates()) continue;
+      placed_.push_back({collider->bounds(), collider->gameObject().layer(), collider});
+    }
+    std::copy(std::begin(clocks), std::end(clocks), std::begin(placed_at_));
+    return placed_;
+  }
+
   int body_count() const {
     int count = 0;
     for (const auto& [order, entry] : entries_) count += entry->body ? 1 : 0;
@@ -211,6 +272,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     const Entry& b = EntryOf(fixture_b);
     if (a.object == b.object) return false;
     if (!a.trigger && !b.trigger) return false;
+    if ((ignored_[a.layer & 31] >> (b.layer & 31)) & 1u) return false;
     return a.rigidbody == nullptr || a.rigidbody != b.rigidbody;
   }
 
@@ -231,6 +293,16 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   }
 
   void Sync(Entry& entry, Collider2D& collider) {
+    // Nothing the body is built from changed: neither the placement of the object or of an
+    // ancestor, nor the shape, the body it belongs to or its layer.
+    if (entry.body && !entry.rebuild && entry.synced_at != 0 &&
+        !collider.transform().ChangedSince(entry.synced_at) &&
+        entry.revision == collider.revision() && entry.object == &collider.gameObject() &&
+        entry.rigidbody == collider.attachedRigidbody() &&
+        entry.layer == collider.gameObject().layer()) {
+      return;
+    }
+    entry.synced_at = ChangeClocks::transforms;
     const Affine2 m = collider.transform().LocalToWorld();
     const float angle = BodyAngle(m);
     const b2Vec2 position(m.tx, m.ty);
@@ -243,7 +315,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       def.angle = angle;
       def.gravityScale = 0;
       def.fixedRotation = true;
-      def.allowSleep = false;
+      def.allowSleep = true;
       entry.body = world_.CreateBody(&def);
       BuildFixtures(entry, collider, FrameWithout(m, angle));
       return;
@@ -251,10 +323,12 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     const b2Transform& now = entry.body->GetTransform();
     if (now.p != position || entry.body->GetAngle() != angle) {
       entry.body->SetTransform(position, angle);
+      entry.body->SetAwake(true);
     }
     const ShapeFrame frame = FrameWithout(m, angle);
     if (entry.revision != collider.revision() || !entry.frame.NearlyEquals(frame) ||
-        entry.object != &collider.gameObject() || entry.rigidbody != collider.attachedRigidbody()) {
+        entry.object != &collider.gameObject() || entry.rigidbody != collider.attachedRigidbody() ||
+        entry.layer != collider.gameObject().layer() || entry.rebuild) {
       BuildFixtures(entry, collider, frame);
     }
   }
@@ -266,6 +340,10 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     entry.trigger = collider.isTrigger();
     entry.object = &collider.gameObject();
     entry.rigidbody = collider.attachedRigidbody();
+    entry.layer = collider.gameObject().layer();
+    entry.rebuild = false;
+    // New fixtures make new pairs, which Box2D evaluates only when a body of the pair is awake.
+    entry.body->SetAwake(true);
 
     b2FixtureDef def;
     // All fixtures are sensors: the game wants trigger contacts, never collision response.
@@ -331,6 +409,10 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   std::vector<Handle<Rigidbody2D>> bodies_;                  // creation order
   std::vector<Change> changes_;      // recorded by Box2D's callbacks, in their order
   std::map<PairKey, int> touching_;  // touching fixture pairs per collider pair
+  std::uint32_t ignored_[32] = {};   // per layer: the layers it makes no contacts with
+  bool refilter_ = false;            // the matrix changed since the last step
+  mutable std::vector<Placed> placed_;
+  mutable std::uint64_t placed_at_[3] = {};  // the clocks placed_ was made at
   b2World world_;
 };
 
@@ -363,6 +445,18 @@ void PhysicsSystem::Register(Rigidbody2D& body) { impl_->Register(body); }
 std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(Vec2 point, float radius,
                                                          int layer_mask) const {
   return impl_->Overlap(point, radius, layer_mask);
+}
+
+std::vector<Collider2D*> PhysicsSystem::OverlapBoxAll(const Bounds& box, int layer_mask) const {
+  return impl_->OverlapBox(box, layer_mask);
+}
+
+void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
+  impl_->IgnoreLayerCollision(a, b, ignore);
+}
+
+bool PhysicsSystem::GetIgnoreLayerCollision(int a, int b) const {
+  return impl_->IgnoresLayerCollision(a, b);
 }
 
 int PhysicsSystem::body_count() const { return impl_->body_count(); }

@@ -62,6 +62,16 @@ class PhysicsSystem : public System {
   /// object's layer passes `layer_mask`, in creation order. Sees every collider as its
   /// transform places it at the time of the call, physics step or not.
   std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius, int layer_mask) const;
+  /// Colliders taking part whose bounding box (bounds()) shares a point with `box` and whose
+  /// object's layer passes `layer_mask`, in creation order; seen as OverlapCircleAll sees them.
+  std::vector<Collider2D*> OverlapBoxAll(const Bounds& box, int layer_mask) const;
+
+  /// The layer matrix: colliders on layers `a` and `b` (0..31; others are ignored) make no
+  /// contacts with each other while `ignore` is set; every pair of layers interacts by
+  /// default. Changing it ends (with exits) or begins contacts at the next step. Queries do
+  /// not look at it.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
 
   /// Acceleration of dynamic bodies with a non-zero gravity scale; (0, 0) by default.
   Vec2 gravity() const { return gravity_; }

@@ -73,12 +73,16 @@ void HeadlessRunner::PadButton(SDL_GameControllerButton button, bool down) {
   Feed(event);
 }
 
-bool HeadlessRunner::Screenshot(const std::filesystem::path& path) {
+void HeadlessRunner::Draw() {
   SDL_Renderer* renderer = sdl_->renderer();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   world_->Render(renderer);
   SDL_RenderFlush(renderer);
+}
+
+bool HeadlessRunner::Screenshot(const std::filesystem::path& path) {
+  Draw();
   return sdl_->SaveScreenshot(path);
 }
 

@@ -18,7 +18,7 @@ struct HeadlessOptions {
   int output_height = kLogicalHeight;
 };
 
-/// Runs a game without a window: SDL's dummy video and audio drivers, the software renderer
+/// Runs a game without a window: SDL's dummy video driver, no audio device, the software renderer
 /// drawing into an offscreen picture, fixed 1/60 s frames and no sleeping. Pictures are drawn
 /// only when a screenshot is asked for: nothing the game does depends on drawing.
 class HeadlessRunner {
@@ -49,6 +49,9 @@ class HeadlessRunner {
   void Feed(const SDL_Event& event);
   void Key(SDL_Scancode key, bool down);
   void PadButton(SDL_GameControllerButton button, bool down);
+  /// Draws the current state into the offscreen picture, as a window would show it.
+  void Draw();
+  SDL_Renderer* renderer() const { return sdl_->renderer(); }
   /// Draws the current state and writes it as a PNG of the output size.
   bool Screenshot(const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/audio/audio_system.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -38,7 +39,9 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
   context->mode_ = mode;
   if (mode == Mode::kHeadless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // No audio device headless (see AudioSystem::kNoDeviceHint): the game keeps its sound
+    // timing without one, and the run ends without waiting for a mixing thread.
+    SDL_SetHint(AudioSystem::kNoDeviceHint, "1");
   }
   // Touches arrive as touches and clicks as clicks; no synthesized duplicates.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -68,8 +71,10 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
   }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) Log::Warning(std::string("Fonts unavailable: ") + TTF_GetError());
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+  if (mode == Mode::kHeadless) {
+    // Silent by design: see above.
+  } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+             Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
     context->audio_open_ = true;
   } else {
     Log::Warning(std::string("Audio unavailable, the game runs silent: ") + Mix_GetError());
@@ -110,6 +115,7 @@ SdlContext::~SdlContext() {
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
+  SDL_SetHint(AudioSystem::kNoDeviceHint, nullptr);
 }
 
 namespace {

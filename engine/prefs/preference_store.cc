@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -189,14 +190,20 @@ bool ReadAll(const fs::path& path, std::string* out) {
   return true;
 }
 
+// Whether something may be at `path`. A folder on the way that is not a folder (ENOTDIR) means
+// nothing can be there; a folder we may not search (EACCES) might hold it, so it counts.
 bool PathExists(const fs::path& path) {
   struct stat st;
-  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+  return ::lstat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+// However many names are taken, the search for a free one ends: a folder that cannot be
+// listed or searched says "taken" for every name, and start-up must not spin on it.
+constexpr int kMaxNameTries = 1000;
+
 // The first free "<path><suffix>N" after every N already used, so no earlier copy is ever
-// overwritten however many there are.
-fs::path NextFreeName(const fs::path& path, const std::string& suffix) {
+// overwritten however many there are; nothing when no free name is found.
+std::optional<fs::path> NextFreeName(const fs::path& path, const std::string& suffix) {
   const std::string prefix = path.filename().string() + suffix;
   long long highest = 0;
   std::error_code ec;
@@ -210,15 +217,17 @@ fs::path NextFreeName(const fs::path& path, const std::string& suffix) {
     }
     highest = std::max(highest, std::stoll(digits));
   }
-  for (long long n = highest + 1;; ++n) {
+  for (long long n = highest + 1; n <= highest + kMaxNameTries; ++n) {
     fs::path candidate = path.string() + suffix + std::to_string(n);
     if (!PathExists(candidate)) return candidate;
   }
+  return std::nullopt;
 }
 
-// Whatever sits at the temp file's name and is not a plain file (a folder, a link, a FIFO)
-// would make every write fail for good: it is moved aside, or removed if it is an empty folder.
-void ClearTempPlace(const fs::path& temp) {
+// Whatever sits at the temp file's (or the backup's) name and is not a plain file (a folder, a
+// link, a FIFO) would make every write fail for good: it is moved aside, or removed if it is an
+// empty folder.
+void ClearPlace(const fs::path& temp) {
   struct stat st;
   if (::lstat(temp.c_str(), &st) != 0) return;
   if (S_ISREG(st.st_mode)) {
@@ -229,11 +238,12 @@ void ClearTempPlace(const fs::path& temp) {
     Warn(temp, "removed an empty folder that blocked saving");
     return;
   }
-  const fs::path aside = NextFreeName(temp, ".blocked-");
-  if (::rename(temp.c_str(), aside.c_str()) == 0) {
-    Warn(temp, "moved what blocked saving aside to " + aside.string());
+  const std::optional<fs::path> aside = NextFreeName(temp, ".blocked-");
+  if (aside && ::rename(temp.c_str(), aside->c_str()) == 0) {
+    Warn(temp, "moved what blocked saving aside to " + aside->string());
   } else {
-    Warn(temp, "blocks saving and cannot be moved aside: " + ErrnoText(errno));
+    Warn(temp, "blocks saving and cannot be moved aside: " +
+                   (aside ? ErrnoText(errno) : std::string("no free name")));
   }
 }
 
@@ -251,7 +261,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path folder)
   if (::lstat(temp.c_str(), &temp_stat) == 0 && S_ISREG(temp_stat.st_mode)) {
     if (::unlink(temp.c_str()) == 0) Log::Info("prefs: removed unfinished write " + temp.string());
   } else {
-    ClearTempPlace(temp);
+    ClearPlace(temp);
   }
 
   const LoadResult main = LoadFile(file_path_);
@@ -279,7 +289,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path folder)
 PreferenceStore::LoadResult PreferenceStore::LoadFile(const std::filesystem::path& path) {
   std::string bytes;
   if (!ReadAll(path, &bytes)) {
-    if (errno == ENOENT) return LoadResult::kMissing;
+    // No file, or a data folder that is itself a file: nothing of ours is there to keep.
+    if (errno == ENOENT || errno == ENOTDIR) return LoadResult::kMissing;
     Warn(path, errno == EINVAL ? std::string("unreadable: not a regular file")
                                : "unreadable: " + ErrnoText(errno));
     return LoadResult::kCorrupt;
@@ -338,12 +349,13 @@ PreferenceStore::LoadResult PreferenceStore::LoadFile(const std::filesystem::pat
 }
 
 bool PreferenceStore::MoveAside(const std::filesystem::path& path) {
-  const fs::path aside = NextFreeName(path, ".corrupt-");
-  if (::rename(path.c_str(), aside.c_str()) == 0) {
-    Warn(path, "moved aside to " + aside.string());
+  const std::optional<fs::path> aside = NextFreeName(path, ".corrupt-");
+  if (aside && ::rename(path.c_str(), aside->c_str()) == 0) {
+    Warn(path, "moved aside to " + aside->string());
     return true;
   }
-  Warn(path, "cannot move aside: " + ErrnoText(errno) + "; it is left in place untouched");
+  Warn(path, "cannot move aside: " + (aside ? ErrnoText(errno) : std::string("no free name")) +
+                 "; it is left in place untouched");
   return false;
 }
 
@@ -445,7 +457,7 @@ bool PreferenceStore::WriteFile(const std::string& bytes) {
     }
     keep_main_ = false;
   }
-  ClearTempPlace(temp);
+  ClearPlace(temp);
 
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("open " + temp.string(), errno);
@@ -460,6 +472,10 @@ bool PreferenceStore::WriteFile(const std::string& bytes) {
   // Replacing the backup first is safe: the main file is whole meanwhile. Where hard links are
   // not supported, a rename leaves only the backup for an instant, which the load falls back to.
   if (main_is_good_) {
+    struct stat backup_stat;
+    if (::lstat(backup.c_str(), &backup_stat) == 0 && S_ISDIR(backup_stat.st_mode)) {
+      ClearPlace(backup);  // A folder there cannot be unlinked.
+    }
     if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return fail("unlink backup", errno);
     if (::link(file_path_.c_str(), backup.c_str()) != 0 && errno != ENOENT &&
         ::rename(file_path_.c_str(), backup.c_str()) != 0 && errno != ENOENT) {

@@ -17,6 +17,7 @@ namespace engine {
 ///   prefs.json.corrupt-N   a store file that failed to load, moved aside (never deleted;
 ///                          N is one more than the highest already there)
 ///   prefs.json.tmp.blocked-N  whatever sat at the temp name and was not a file, moved aside
+///   prefs.json.bak.blocked-N  a folder that sat at the backup's name, moved aside
 ///
 /// File format (UTF-8 JSON; the whole file parses as one JSON object):
 ///   {"format":"prospector-prefs","version":1,"length":<L>,"crc32":"<8 lowercase hex>","values":
@@ -39,6 +40,8 @@ class PreferenceStore {
   /// used. After a recovery from the backup the store is dirty, so the next Flush() repairs the
   /// main file. A missing store file with no backup is a first run: empty, no warning. A bad
   /// store file that cannot be moved aside is never overwritten: writes fail until it can be.
+  /// A folder that cannot be used (a file, or beneath one) gives a warning and a store whose
+  /// writes fail; opening never blocks or spins, whatever is in the folder.
   explicit PreferenceStore(std::filesystem::path folder);
 
   PreferenceStore(const PreferenceStore&) = delete;

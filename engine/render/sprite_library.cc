@@ -7,12 +7,42 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/render/picture_file.h"
 #include "engine/render/sdl_ptr.h"
 #include "engine/world.h"
 
 namespace engine {
 
+namespace {
+
+// The generator's stored form beside the PNG (see picture_file.h), when it was made from this
+// very PNG; nullptr to decode the PNG instead.
+SurfacePtr LoadStored(const std::filesystem::path& png) {
+  std::filesystem::path stored = png;
+  stored.replace_extension(PictureFile::kExtension);
+  std::uint64_t source_hash = 0;
+  if (!PictureFile::HashFile(png, &source_hash)) return nullptr;
+  SurfacePtr pixels;
+  std::string error;
+  const PictureFile::Result result = PictureFile::Read(
+      stored, source_hash,
+      [&](int width, int height) -> std::uint8_t* {
+        pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        // Rows must lie back to back, as they do in the file.
+        if (!pixels || pixels->pitch != width * 4) return nullptr;
+        return static_cast<std::uint8_t*>(pixels->pixels);
+      },
+      &error);
+  if (result == PictureFile::Result::kCorrupt) {
+    Log::Warning("Damaged picture '" + stored.string() + "' (" + error + "); reading the PNG");
+  }
+  return result == PictureFile::Result::kOk ? std::move(pixels) : nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<SDL_Surface> LoadPicture(const std::filesystem::path& file) {
+  if (SurfacePtr stored = LoadStored(file)) return ShareSurface(std::move(stored));
   SurfacePtr loaded(IMG_Load(file.string().c_str()));
   if (!loaded) {
     Log::Warning("Cannot read picture '" + file.string() + "': " + IMG_GetError());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/change_clocks.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -9,7 +10,10 @@ class LayoutElement : public Component {
  public:
   /// When set, layout groups leave this element where it is.
   bool ignoreLayout() const { return ignore_layout_; }
-  void SetIgnoreLayout(bool ignore) { ignore_layout_ = ignore; }
+  void SetIgnoreLayout(bool ignore) {
+    ignore_layout_ = ignore;
+    ChangeClocks::RectsChanged();
+  }
 
  private:
   bool ignore_layout_ = false;

@@ -58,7 +58,10 @@ class LayoutGroup : public Behaviour {
   virtual void SetLayoutVertical() = 0;
 
   /// Marks the layout for the next pass.
-  void SetDirty() { dirty_ = true; }
+  void SetDirty() {
+    dirty_ = true;
+    ChangeClocks::RectsChanged();
+  }
   bool dirty() const { return dirty_; }
   /// Whether a pass is due: dirty, or the rectangle or the children changed since the last.
   bool NeedsRebuild() const;

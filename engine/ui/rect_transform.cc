@@ -49,18 +49,21 @@ Vec2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vec2 offset) {
+  ChangeClocks::RectsChanged();
   const Vec2 max = offsetMax();
   size_delta_ = {max.x - offset.x, max.y - offset.y};
   anchored_position_ = {offset.x + size_delta_.x * pivot_.x, offset.y + size_delta_.y * pivot_.y};
 }
 
 void RectTransform::SetOffsetMax(Vec2 offset) {
+  ChangeClocks::RectsChanged();
   const Vec2 min = offsetMin();
   size_delta_ = {offset.x - min.x, offset.y - min.y};
   anchored_position_ = {min.x + size_delta_.x * pivot_.x, min.y + size_delta_.y * pivot_.y};
 }
 
 void RectTransform::Stretch() {
+  ChangeClocks::RectsChanged();
   anchor_min_ = {0, 0};
   anchor_max_ = {1, 1};
   anchored_position_ = {0, 0};
@@ -102,6 +105,7 @@ bool RectTransform::ContainsScreenPoint(Vec2 point) const {
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+  ChangeClocks::RectsChanged();
   const bool vertical = edge == Edge::kTop || edge == Edge::kBottom;
   const bool from_end = edge == Edge::kTop || edge == Edge::kRight;
   const float anchor = from_end ? 1.0f : 0.0f;
@@ -116,6 +120,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  ChangeClocks::RectsChanged();
   const Rect parent = ParentRect();
   if (axis == Axis::kHorizontal) {
     size_delta_.x = size - parent.width * (anchor_max_.x - anchor_min_.x);

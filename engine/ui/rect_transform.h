@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/change_clocks.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/rect.h"
@@ -25,20 +26,36 @@ class RectTransform : public Component {
   enum class Axis { kHorizontal, kVertical };
 
   Vec2 anchorMin() const { return anchor_min_; }
-  void SetAnchorMin(Vec2 anchor) { anchor_min_ = anchor; }
+  void SetAnchorMin(Vec2 anchor) {
+    anchor_min_ = anchor;
+    ChangeClocks::RectsChanged();
+  }
   Vec2 anchorMax() const { return anchor_max_; }
-  void SetAnchorMax(Vec2 anchor) { anchor_max_ = anchor; }
+  void SetAnchorMax(Vec2 anchor) {
+    anchor_max_ = anchor;
+    ChangeClocks::RectsChanged();
+  }
   /// Sets both anchors.
   void SetAnchors(Vec2 min, Vec2 max) {
     anchor_min_ = min;
     anchor_max_ = max;
+    ChangeClocks::RectsChanged();
   }
   Vec2 pivot() const { return pivot_; }
-  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  void SetPivot(Vec2 pivot) {
+    pivot_ = pivot;
+    ChangeClocks::RectsChanged();
+  }
   Vec2 anchoredPosition() const { return anchored_position_; }
-  void SetAnchoredPosition(Vec2 position) { anchored_position_ = position; }
+  void SetAnchoredPosition(Vec2 position) {
+    anchored_position_ = position;
+    ChangeClocks::RectsChanged();
+  }
   Vec2 sizeDelta() const { return size_delta_; }
-  void SetSizeDelta(Vec2 size) { size_delta_ = size; }
+  void SetSizeDelta(Vec2 size) {
+    size_delta_ = size;
+    ChangeClocks::RectsChanged();
+  }
   /// Lower-left corner relative to the lower-left anchor, and upper-right corner relative
   /// to the upper-right anchor.
   Vec2 offsetMin() const;

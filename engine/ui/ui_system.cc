@@ -110,6 +110,13 @@ void UiSystem::OnPointer(const PointerEvent& event) {
 }
 
 void UiSystem::UpdateLayouts() {
+  // A group is due when it was marked dirty or its rectangle or laid-out children changed:
+  // all of that moves one of the two clocks (the screen's rectangle is a constant).
+  if (settled_hierarchy_ == ChangeClocks::hierarchy && settled_rects_ == ChangeClocks::rects) {
+    return;
+  }
+  const std::uint64_t hierarchy = ChangeClocks::hierarchy;
+  const std::uint64_t rects = ChangeClocks::rects;
   std::vector<Handle<LayoutGroup>> groups;
   world_.ForEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
@@ -120,6 +127,12 @@ void UiSystem::UpdateLayouts() {
   // Parents first, so a child group sees the rectangle its parent just gave it.
   for (const Handle<LayoutGroup>& group : groups) {
     if (group && group->NeedsRebuild()) group->Rebuild();
+  }
+  // A pass that rebuilt something is checked again next time, as a layout may move what an
+  // earlier group in this pass is laid out from.
+  if (hierarchy == ChangeClocks::hierarchy && rects == ChangeClocks::rects) {
+    settled_hierarchy_ = hierarchy;
+    settled_rects_ = rects;
   }
 }
 

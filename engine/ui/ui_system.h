@@ -61,6 +61,10 @@ class UiSystem : public System {
   FontCache fonts_;
   std::unique_ptr<TextureCache> own_textures_;  // only when there is no render system
   std::map<int, Handle<GameObject>> pressed_;   // by pointer id
+  // The hierarchy and rectangle clocks after the last layout pass that changed nothing:
+  // while both stand still, no group can be due and the pass is skipped.
+  std::uint64_t settled_hierarchy_ = 0;
+  std::uint64_t settled_rects_ = 0;
 };
 
 }  // namespace engine

@@ -40,7 +40,7 @@ engine::AdCreatives HouseAds(const AdSettings& settings) {
 
 void InstallProspector(engine::World& world, const std::filesystem::path& data_dir) {
   RegisterLayers();
-  world.AddSystem<engine::PhysicsSystem>();
+  SetLayerCollisions(*world.AddSystem<engine::PhysicsSystem>());
   world.AddSystem<engine::RenderSystem>(world);
   world.AddSystem<engine::UiSystem>(world);
   // After the UI, so the focus ring is drawn over the canvases. The picture's inner edge

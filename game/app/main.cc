@@ -1,7 +1,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/platform/window_runner.h"
@@ -28,6 +30,17 @@ int main(int argc, char** argv) {
   if (launch.version) {
     std::printf("Prospector %s\n", PROSPECTOR_VERSION);
     return 0;
+  }
+
+  // A data folder that is a file could hold no save: said now, not by every failed save.
+  if (launch.data_dir) {
+    std::error_code code;
+    const auto status = std::filesystem::status(*launch.data_dir, code);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+      std::fprintf(stderr, "prospector: --data-dir '%s' is not a folder (try --help)\n",
+                   launch.data_dir->string().c_str());
+      return 2;
+    }
   }
 
   engine::World::Options options;

@@ -1,5 +1,6 @@
 #include "game/gameplay/spawn_zone.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/collider2d.h"
@@ -39,14 +40,21 @@ engine::Vec3 SpawnZone::SpawnPoint(float radius) {
 }
 
 bool SpawnZone::IsSpawnOverlap(engine::Vec3 spawnPos, float radius) const {
-  const auto found =
-      engine::Physics2D::OverlapCircleAll({spawnPos.x, spawnPos.y}, radius_, ~layer_mask_);
-  for (const engine::Collider2D* collider : found) {
+  // A spot is taken by a collider whose box meets the square and whose shape lies within the
+  // zone's radius of the spot. Only boxes near the square can meet it, so the query asks for
+  // those (a hair larger than the square, the exact test below decides) and tests the radius
+  // on the few it finds, instead of testing every shape within the radius.
+  const float slack =
+      1e-4f * std::max({1.0f, std::abs(radius), std::abs(spawnPos.x), std::abs(spawnPos.y)});
+  const float reach = std::max(radius, 0.0f) + slack;
+  const engine::Bounds near{{spawnPos.x, spawnPos.y}, {reach, reach}};
+  for (engine::Collider2D* collider : engine::Physics2D::OverlapBoxAll(near, ~layer_mask_)) {
     const engine::Bounds box = collider->bounds();
     const engine::Vec2 c = box.center;
     const engine::Vec2 e = box.extents;
     if (spawnPos.x + radius >= c.x - e.x && spawnPos.x - radius <= c.x + e.x &&
-        spawnPos.y + radius >= c.y - e.y && spawnPos.y - radius <= c.y + e.y) {
+        spawnPos.y + radius >= c.y - e.y && spawnPos.y - radius <= c.y + e.y &&
+        collider->OverlapsCircle({spawnPos.x, spawnPos.y}, radius_)) {
       return false;
     }
   }

@@ -20,7 +20,8 @@ class SpawnZone : public engine::Behaviour {
   /// (0, 0, 0) when 50 draws found none: the zero vector means "no spot", never a place.
   engine::Vec3 SpawnPoint(float radius);
   /// Despite its name, true means the spot is free: the square of half-size `radius` around
-  /// `spawnPos` touches no collider's bounding box.
+  /// `spawnPos` touches the bounding box of no collider whose shape comes within Radius() of
+  /// `spawnPos` (layers of the zone's mask only).
   bool IsSpawnOverlap(engine::Vec3 spawnPos, float radius) const;
 
   float XMax() const { return x_max_; }

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/world.h"
 #include "game/gameplay/goods_controller.h"
+#include "game/gameplay/layers.h"
 #include "game/gameplay/monster_controller.h"
 
 namespace game {
@@ -148,6 +149,7 @@ bool Spawner::Place(const std::shared_ptr<const GoodsSo>& d, SpawnZone& zone, Ki
   if (p == engine::Vec3(0, 0, 0)) return false;
 
   engine::GameObject* object = world().Instantiate(goods_prefab_, p, &zone.gameObject());
+  if (kind == Kind::kMonster) object->set_layer(kMonstersLayer);
   GoodsController* controller = kind == Kind::kMonster ? object->AddComponent<MonsterController>()
                                                        : object->AddComponent<GoodsController>();
   controller->Spawner = this;

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,11 +11,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/pressable.h"
 #include "engine/world.h"
 
@@ -331,6 +336,40 @@ TEST(AutoplayProcessTest, SameSeedAndScriptGiveTheSameOutput) {
   EXPECT_NE(first.find("status=1"), std::string::npos) << first;
 }
 
+// The physics keeps resting goods asleep and apart, lays out only after changes and caches
+// what the hierarchy tells; none of it may change what a seed plays. A full level-30 field
+// (mice running into goods), catches and thrown bombs, dumped along the way, twice.
+TEST(AutoplayProcessTest, AFullFieldWithMiceCatchesAndBombsPlaysTheSameEveryRun) {
+  std::string script =
+      "pref text OperationSettings {\"Level\":30,\"TotalScore\":0,\"TargetScore\":0,"
+      "\"BombCount\":4,\"IsFirstTime\":false}\n"
+      "frames 90\npress MainMenu/Buttons/ContineButton\nframes 2\ndump\nframes 70\n";
+  for (int i = 0; i < 8; ++i) {
+    script +=
+        "tap 640 500\nwait 0.9\npress ItemBar/ItemBarCanvas/Item0\nframes 1\ndump\nwait 1.5\n";
+  }
+  script += "wait 5\ndump\n";
+  const auto dir =
+      std::filesystem::temp_directory_path() /
+      ("autoplay-same-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "script.txt";
+  { std::ofstream(file) << script; }
+  const std::string run = AUTOPLAY_PATH " --seed 7 --script " + file.string() + "; echo status=$?";
+  const std::string first = RunProcess(run);
+  const std::string second = RunProcess(run);
+  std::filesystem::remove_all(dir);
+  EXPECT_TRUE(first == second) << "the two runs differ";
+  EXPECT_NE(first.find("\"type\":\"MonsterController\""), std::string::npos) << "mice ran";
+  EXPECT_NE(first.find("\"type\":\"Bomb\""), std::string::npos) << "a bomb flew";
+  size_t dumps = 0;
+  for (size_t at = first.find("\"dump\""); at != std::string::npos;
+       at = first.find("\"dump\"", at + 1)) {
+    ++dumps;
+  }
+  EXPECT_EQ(dumps, 10u) << first.substr(0, 400);
+}
+
 // Another output shape shows the whole 1280x720 screen fitted and centred, black bars on the
 // sides that are left over, as a window of that size does.
 TEST(AutoplayProcessTest, ScreenshotHasTheAskedSizeWithTheScreenFittedInside) {
@@ -387,6 +426,102 @@ TEST(AutoplayProcessTest, ScreenshotHasTheAskedSizeWithTheScreenFittedInside) {
       std::string::npos);
 }
 
+// A scratch folder of the running test, named after it and the process.
+std::filesystem::path Scratch() {
+  const auto dir =
+      std::filesystem::temp_directory_path() /
+      ("autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+       "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Whether this process may make a small file system of its own (a tmpfs in a mount namespace
+// of its own, which needs no privileges where user namespaces are allowed).
+bool CanMountPrivately(const std::filesystem::path& at) {
+  std::filesystem::create_directories(at);
+  return RunProcess("unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs " + at.string() +
+                    "' 2>/dev/null && echo yes") == "yes\n";
+}
+
+// The disk refuses the game's saves in different ways; each time the run must end as any other
+// (status 0: every command worked), its output whole JSON lines saying the save failed, and what
+// was on the disk before must be left as it was.
+TEST(AutoplayProcessTest, ARunWhoseLastSaveFailsExitsCleanly) {
+  const auto scratch = Scratch();
+  const auto data = scratch / "data";
+  // New game saves a small store (a few hundred bytes); the large text then makes the last
+  // save too big for the disks below.
+  const std::string script_path = (scratch / "script.txt").string();
+  {
+    std::ofstream(script_path) << "frames 120\npress MainMenu/Buttons/NewGameButton\nwait 2\n"
+                               << "pref text Big " << std::string(300 * 1024, 'x')
+                               << "\nframes 3\napp quit\n";
+  }
+  const std::string run = AUTOPLAY_PATH " --data-dir " + data.string() + " --script " + script_path;
+  const std::string out = (scratch / "out.jsonl").string();
+  const bool private_mounts = CanMountPrivately(scratch / "probe");
+  struct Case {
+    const char* name;
+    std::string command;  // runs the tool with its standard output in `out`
+    bool first_save_works;
+    bool needs_private_mount = false;
+  };
+  // `ulimit -f` stands for a full disk as root too; SIGXFSZ is ignored so that writes fail
+  // with EFBIG instead of killing the tool.
+  const auto tmpfs = [&](const std::string& options) {
+    return "unshare -rm sh -c 'mount -t tmpfs -o " + options + " tmpfs " + data.string() + " && ";
+  };
+  const Case cases[] = {
+      {"file size limit", "sh -c \"trap '' XFSZ; ulimit -f 64; exec " + run + "\" >" + out, true},
+      {"full file system",
+       tmpfs("size=256k") + "dd if=/dev/zero of=" + data.string() +
+           "/filler bs=1k count=200 2>/dev/null && " + run + " >" + out + "'",
+       true, true},
+      {"read-only file system", tmpfs("size=256k,ro") + run + " >" + out + "'", false, true},
+      {"data folder beneath a file",
+       AUTOPLAY_PATH " --data-dir " + (scratch / "file" / "data").string() + " --script " +
+           script_path + " >" + out,
+       false},
+  };
+  { std::ofstream(scratch / "file") << "not a folder"; }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needs_private_mount && !private_mounts) {
+      std::printf("skipped (no private tmpfs can be mounted here): %s\n", c.name);
+      continue;
+    }
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    const std::string status = RunProcess(c.command + "; echo $?");
+    EXPECT_EQ(status, "0\n") << "exits like any run, by its commands' status, never a signal";
+    std::ifstream output(out, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(output), {});
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n') << "the last line is whole";
+    std::istringstream lines(text);
+    int warnings = 0;
+    bool saved_level = false;
+    for (std::string line; std::getline(lines, line);) {
+      const json parsed = json::parse(line, nullptr, false);
+      ASSERT_FALSE(parsed.is_discarded()) << line.substr(0, 200);
+      EXPECT_FALSE(parsed.contains("error")) << line.substr(0, 200);
+      const std::string log = parsed.value("log", json::object()).value("text", "");
+      warnings += log.find("write failed") != std::string::npos;
+      saved_level |= log.find("saved again") != std::string::npos;
+    }
+    EXPECT_GE(warnings, 1) << "the failed save is said";
+    EXPECT_FALSE(saved_level) << "and never claimed to have worked";
+    if (c.first_save_works && !c.needs_private_mount) {
+      const engine::PreferenceStore store(data);
+      EXPECT_TRUE(store.HasKey("OperationSettings")) << "the new game's save is kept";
+      EXPECT_FALSE(store.HasKey("Big"));
+    }
+  }
+  std::filesystem::remove_all(scratch);
+}
+
 TEST(AutoplayProcessTest, BadArgumentsAreOneLineErrorsWithStatusTwo) {
   const auto scratch = std::filesystem::temp_directory_path() / "autoplay-bad-arguments";
   std::filesystem::remove_all(scratch);
@@ -394,17 +529,93 @@ TEST(AutoplayProcessTest, BadArgumentsAreOneLineErrorsWithStatusTwo) {
   const std::string file = (scratch / "file").string();
   { std::ofstream(file) << "dump\n"; }
   const std::string cases[] = {
-      "--seed -1",          "--seed 123456789012345678901234567890",
-      "--seed 12x",         "--data-dir ''",
-      "--data-dir " + file, "--script " + scratch.string(),
-      "--script /dev/zero", "--script " + (scratch / "missing").string(),
+      "--seed -1",
+      "--seed 123456789012345678901234567890",
+      "--seed 12x",
+      "--data-dir ''",
+      "--data-dir " + file,
+      "--script " + scratch.string(),
+      "--script /dev/zero",
+      "--script " + (scratch / "missing").string(),
+      // The data folder is checked before the script is read, whatever the script is.
+      "--data-dir " + file + " --script " + file,
+      "--seed ''",
+      "--seed +5",
+      "--seed ' 5'",
+      "--seed 0x10",
+      "--seed 18446744073709551616",
+      "--size 16385x720",
+      "--size 1280x",
+      "--script " + (scratch / "fifo").string(),
+      "--bogus 1",
+      "--seed",
   };
+  ASSERT_EQ(::mkfifo((scratch / "fifo").c_str(), 0644), 0) << "a FIFO is refused unopened";
   for (const std::string& args : cases) {
     const std::string output =
         RunProcess(AUTOPLAY_PATH " " + args + " </dev/null 2>&1 >/dev/null; echo status=$?");
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 2) << args << ": " << output;
     EXPECT_EQ(output.rfind("prospector-autoplay: ", 0), 0u) << args << ": " << output;
     EXPECT_NE(output.find("status=2"), std::string::npos) << args << ": " << output;
+  }
+  std::filesystem::remove_all(scratch);
+}
+
+// Scripts no one would write: every line that is not a command is one error line, the run
+// never hangs or dies, and all output stays whole UTF-8 JSON lines.
+TEST(AutoplayProcessTest, HostileScriptsGiveOneErrorPerBadLine) {
+  const auto scratch = Scratch();
+  std::mt19937 random(7);
+  std::string garbage(64 * 1024, '\0');
+  for (char& c : garbage) c = static_cast<char>(random() & 0xFF);
+  struct Case {
+    const char* name;
+    std::string script;
+    int errors;  // -1: one per line that is not blank or a comment
+  };
+  const Case cases[] = {
+      {"binary garbage", garbage, -1},
+      {"huge and odd numbers",
+       "frames 99999999999999999999\nframes 216001\ntap 1e400 5\ntap nan 1\nwait nan\n"
+       "wait inf\nwait -1e-9\npref int coins 2147483648\nframes -0\ntap 1e30 -1e30\n",
+       8},
+      {"a 1 MiB line without an end", std::string(1 << 20, 'z'), 1},
+      {"NUL inside a command", std::string("du\0mp\ndump\r\n", 12), 1},
+      {"commands with invalid UTF-8 names",
+       "press \xff\xfe/\xc0\x80\nscreenshot /nonexistent/\xed\xa0\x80.png\n"
+       "pref text \xff \xfe\ndump\n",
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto path = scratch / "script";
+    { std::ofstream(path, std::ios::binary) << c.script; }
+    int expected = c.errors;
+    if (expected < 0) {
+      expected = 0;
+      std::istringstream in(c.script);
+      for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        expected += line.find_first_not_of(" \t\r") != std::string::npos;
+      }
+    }
+    const std::string output =
+        RunProcess(AUTOPLAY_PATH " --data-dir " + (scratch / "data").string() + " --script " +
+                   path.string() + " 2>&1; echo status=$?");
+    std::istringstream lines(output);
+    int errors = 0;
+    std::string line, last;
+    while (std::getline(lines, line)) {
+      if (line.starts_with("status=")) {
+        last = line;
+        break;
+      }
+      const json parsed = json::parse(line, nullptr, false);
+      ASSERT_FALSE(parsed.is_discarded()) << line.substr(0, 200);
+      errors += parsed.contains("error");
+    }
+    EXPECT_EQ(last, "status=1");
+    EXPECT_EQ(errors, expected);
   }
   std::filesystem::remove_all(scratch);
 }

@@ -110,6 +110,9 @@ class Session {
       case Kind::kDump:
         Emit("dump", DumpWorld(runner_.world()));
         break;
+      case Kind::kStats:
+        Emit("stats", WorldStats(runner_.world()));
+        break;
       case Kind::kAds:
         Ads(c);
         break;
@@ -120,6 +123,11 @@ class Session {
               engine::Prefs::SetString(key, value);
             },
             [](const std::string& key) { engine::Prefs::DeleteKey(key); });
+        break;
+      case Kind::kDraw:
+        runner_.Draw();
+        Emit("drawn", true);
+        out_.flush();  // at once, so a reader can time it
         break;
       case Kind::kScreenshot:
         if (runner_.Screenshot(c.text)) {

@@ -1,6 +1,9 @@
 #include "tools/autoplay/dump.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "engine/prefs/preference_store.h"
 
@@ -47,6 +50,35 @@ nlohmann::ordered_json DumpWorld(const engine::World& world) {
     dump[name] = std::move(value);
   }
   return dump;
+}
+
+namespace {
+
+// A "Name:   1234 kB" line of /proc/self/status, in KiB.
+long long StatusKib(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(name + ":")) return std::atoll(line.c_str() + name.size() + 1);
+  }
+  return 0;
+}
+
+}  // namespace
+
+nlohmann::ordered_json WorldStats(const engine::World& world) {
+  long long objects = 0;
+  long long components = 0;
+  world.ForEachObject([&](engine::GameObject& object) {
+    ++objects;
+    components += static_cast<long long>(object.components().size());
+  });
+  nlohmann::ordered_json stats;
+  stats["objects"] = objects;
+  stats["components"] = components;
+  stats["scenes"] = world.LoadedScenes().size();
+  stats["rss_kib"] = StatusKib("VmRSS");
+  stats["peak_rss_kib"] = StatusKib("VmHWM");
+  return stats;
 }
 
 }  // namespace autoplay

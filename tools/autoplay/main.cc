@@ -13,14 +13,6 @@
 
 namespace {
 
-int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: prospector-autoplay [--seed N] [--data-dir DIR] [--script FILE] [--size WxH]\n"
-      "Runs the game headless; the script comes from FILE or standard input.\n");
-  return 2;
-}
-
 // "WxH" with two whole numbers from 1 to 16384 (a larger picture is no screen anyone has).
 bool ParseSize(const std::string& text, engine::HeadlessOptions* output) {
   const size_t x = text.find('x');
@@ -41,6 +33,13 @@ bool ParseSize(const std::string& text, engine::HeadlessOptions* output) {
 int BadArgument(const std::string& message) {
   std::fprintf(stderr, "prospector-autoplay: %s\n", message.c_str());
   return 2;
+}
+
+// An option that is not one, or one without its value: the usage, still on one line.
+int Usage(const std::string& what) {
+  return BadArgument(what +
+                     "; usage: prospector-autoplay [--seed N] [--data-dir DIR] [--script FILE] "
+                     "[--size WxH] (the script comes from FILE or standard input)");
 }
 
 // Reads the script file: a regular file of at most kMaxScriptBytes (not a folder, a device
@@ -80,7 +79,10 @@ int main(int argc, char** argv) {
   bool data_dir_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (i + 1 >= argc) return Usage();
+    if (arg != "--seed" && arg != "--data-dir" && arg != "--script" && arg != "--size") {
+      return Usage("unknown option '" + arg + "'");
+    }
+    if (i + 1 >= argc) return Usage(arg + " needs a value");
     const std::string value = argv[++i];
     if (arg == "--seed") {
       if (!game::ParseSeed(value, &options.seed)) {
@@ -97,8 +99,6 @@ int main(int argc, char** argv) {
       if (!ParseSize(value, &options.output))
         return BadArgument("--size '" + value +
                            "' is not WIDTHxHEIGHT with each side from 1 to 16384");
-    } else {
-      return Usage();
     }
   }
   if (data_dir_given) {

@@ -59,6 +59,9 @@ std::optional<Command> ParseLine(const std::string& line, int number, std::strin
   if (verb == "frames") {
     c.kind = Command::Kind::kFrames;
     if (!ReadArgs(words, c.count) || c.count < 0) return fail("usage: frames N (N >= 0)");
+    if (c.count > kMaxFrames) {
+      return fail("frames: at most " + std::to_string(kMaxFrames) + " (an hour of game)");
+    }
   } else if (verb == "wait") {
     c.kind = Command::Kind::kWait;
     if (!ReadArgs(words, c.seconds) || !(c.seconds >= 0) || !std::isfinite(c.seconds))
@@ -115,6 +118,12 @@ std::optional<Command> ParseLine(const std::string& line, int number, std::strin
   } else if (verb == "dump") {
     if (!ReadArgs(words)) return fail("usage: dump");
     c.kind = Command::Kind::kDump;
+  } else if (verb == "stats") {
+    if (!ReadArgs(words)) return fail("usage: stats");
+    c.kind = Command::Kind::kStats;
+  } else if (verb == "draw") {
+    if (!ReadArgs(words)) return fail("usage: draw");
+    c.kind = Command::Kind::kDraw;
   } else if (verb == "screenshot") {
     c.kind = Command::Kind::kScreenshot;
     if (!ReadArgs(words, c.text)) return fail("usage: screenshot FILE");

@@ -10,6 +10,8 @@ namespace autoplay {
 
 /// The longest `wait`, in seconds (an hour of game: 216000 frames); longer is an error.
 inline constexpr double kMaxWaitSeconds = 3600;
+/// The most frames one `frames` command runs: the same hour as the longest `wait`.
+inline constexpr int kMaxFrames = static_cast<int>(kMaxWaitSeconds) * 60;
 /// The largest script file the tool reads.
 inline constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
 
@@ -28,7 +30,9 @@ struct Command {
     kAppQuit,     // app quit
     kNet,         // net on|off
     kDump,        // dump
+    kStats,       // stats
     kScreenshot,  // screenshot FILE
+    kDraw,        // draw
     kAds,         // ads interstitial ready|none | ads video ready|none|finish|skip|fail
     kPref,        // pref int KEY N | pref text KEY TEXT | pref delete KEY
     kInvalid,     // a line that is not a command; `text` says why

@@ -82,7 +82,9 @@ int Run(const std::filesystem::path& out, int jobs) {
     const size_t p = i - finished.size();
     Canvas canvas(recipes[p].width, recipes[p].height);
     recipes[p].draw(canvas);
-    if (!SavePng(canvas, (out / "pictures" / (recipes[p].name + ".png")).string())) ok = false;
+    if (!SavePicture(canvas, (out / "pictures" / (recipes[p].name + ".png")).string())) {
+      ok = false;
+    }
     rendered[p] = std::move(canvas);
   });
   if (!ok) return 1;

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
+#include "engine/render/picture_file.h"
 #include "game/content/generator/sdl_handles.h"
 
 namespace content {
@@ -24,6 +26,21 @@ bool SavePng(const Canvas& canvas, const std::string& path) {
   }
   if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
     std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool SavePicture(const Canvas& canvas, const std::string& path) {
+  if (!SavePng(canvas, path)) return false;
+  // The game's stored form beside it, tied to these very PNG bytes (see picture_file.h).
+  std::uint64_t png_hash = 0;
+  std::filesystem::path stored = path;
+  stored.replace_extension(engine::PictureFile::kExtension);
+  if (!engine::PictureFile::HashFile(path, &png_hash) ||
+      !engine::PictureFile::Write(stored, canvas.width(), canvas.height(), canvas.ToRgba8().data(),
+                                  png_hash)) {
+    std::fprintf(stderr, "cannot write %s\n", stored.string().c_str());
     return false;
   }
   return true;

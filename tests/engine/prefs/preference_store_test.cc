@@ -480,6 +480,128 @@ TEST_F(PreferenceStoreTest, BadFilesAreAlwaysKeptAndTheTempNameIsCleared) {
   EXPECT_TRUE(fs::exists(folder / "prefs.json.tmp.blocked-1" / "full"));
 }
 
+// Hostile data folders, each with what must come of it: the store opens at once (never blocks
+// or spins), says what is wrong, and either saves again or refuses writes while keeping what
+// was there. Rows that need permissions to bite run only when they do (not as root; the tool's
+// tests make a read-only disk for root).
+TEST_F(PreferenceStoreTest, HostileFoldersEndAsStated) {
+  const std::string good = Guarded("{\n  \"level\": 7\n}");
+  const bool root = ::geteuid() == 0;
+  struct Row {
+    const char* name;
+    // Makes the case inside `folder`; returns the folder to open.
+    std::function<fs::path(const fs::path& folder)> make;
+    int level;                                          // what the opened store holds (0: empty)
+    const char* warning;                                // part of a warning that must be said
+    bool saves;                                         // whether a change can be saved
+    std::function<void(const fs::path& folder)> after;  // what is kept, checked at the end
+    bool needs_permissions = false;
+  };
+  const std::vector<Row> rows = {
+      {"data folder is a file",
+       [&](const fs::path& f) { return (WriteBytes(f / "file", "mine"), f / "file"); }, 0,
+       "cannot create folder", false,
+       [](const fs::path& f) { EXPECT_EQ(ReadBytes(f / "file"), "mine"); }},
+      {"data folder beneath a file",
+       [&](const fs::path& f) { return (WriteBytes(f / "file", "mine"), f / "file" / "saves"); }, 0,
+       "cannot create folder", false,
+       [](const fs::path& f) {
+         EXPECT_EQ(ReadBytes(f / "file"), "mine");
+         EXPECT_EQ(std::distance(fs::directory_iterator(f), {}), 1);
+       }},
+      {"folder at the backup's name",
+       [&](const fs::path& f) {
+         WriteBytes(f / "prefs.json", good);
+         fs::create_directories(f / "prefs.json.bak" / "inside");
+         return f;
+       },
+       7, "moved what blocked saving aside", true,
+       [&](const fs::path& f) {
+         EXPECT_TRUE(fs::exists(f / "prefs.json.bak.blocked-1" / "inside"));
+         EXPECT_TRUE(fs::is_regular_file(f / "prefs.json.bak")) << "backups are kept again";
+       }},
+      {"fifo at the temp name",
+       [&](const fs::path& f) {
+         WriteBytes(f / "prefs.json", good);
+         EXPECT_EQ(::mkfifo((f / "prefs.json.tmp").c_str(), 0644), 0);
+         return f;
+       },
+       7, "moved what blocked saving aside", true,
+       [](const fs::path& f) {
+         EXPECT_EQ(fs::status(f / "prefs.json.tmp.blocked-1").type(), fs::file_type::fifo);
+       }},
+      {"temp name linked to /dev/full",
+       [&](const fs::path& f) {
+         WriteBytes(f / "prefs.json", good);
+         fs::create_symlink("/dev/full", f / "prefs.json.tmp");
+         return f;
+       },
+       7, "moved what blocked saving aside", true,
+       [](const fs::path& f) {
+         EXPECT_TRUE(fs::is_symlink(f / "prefs.json.tmp.blocked-1"));
+         EXPECT_TRUE(fs::is_character_file("/dev/full"));
+       }},
+      {"torn store, backup linked to /dev/zero",
+       [&](const fs::path& f) {
+         WriteBytes(f / "prefs.json", good.substr(0, 30));
+         fs::create_symlink("/dev/zero", f / "prefs.json.bak");
+         return f;
+       },
+       0, "using defaults", true,
+       [&](const fs::path& f) {
+         EXPECT_EQ(ReadBytes(f / "prefs.json.corrupt-1"), good.substr(0, 30));
+         EXPECT_TRUE(fs::is_symlink(f / "prefs.json.bak.corrupt-1"));
+       }},
+      {"read-only folder",
+       [&](const fs::path& f) {
+         WriteBytes(f / "prefs.json", good);
+         fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec);
+         return f;
+       },
+       7, "write failed", false,
+       [&](const fs::path& f) {
+         fs::permissions(f, fs::perms::owner_all);
+         EXPECT_EQ(ReadBytes(f / "prefs.json"), good);
+       },
+       true},
+      {"folder that cannot be searched, bad store inside",
+       [&](const fs::path& f) {
+         WriteBytes(f / "prefs.json", "torn");
+         fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
+         return f;
+       },
+       0, "unreadable", false,
+       [](const fs::path& f) {
+         fs::permissions(f, fs::perms::owner_all);
+         EXPECT_EQ(ReadBytes(f / "prefs.json"), "torn") << "the only copy is never replaced";
+       },
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.needs_permissions && root) {
+      std::printf("skipped as root (permissions do not bind): %s\n", row.name);
+      continue;
+    }
+    const fs::path folder = Folder("hostile");
+    const fs::path open = row.make(folder);
+    {
+      LogCapture capture;
+      PreferenceStore store(open);
+      EXPECT_EQ(store.GetInt("level"), row.level);
+      store.SetInt("level", 8);
+      EXPECT_EQ(store.Flush(), row.saves);
+      store.SetInt("level", 9);
+      EXPECT_EQ(store.Flush(), row.saves) << "the second write too";
+      EXPECT_TRUE(capture.Contains(LogLevel::kWarning, row.warning));
+    }
+    row.after(folder);
+    if (row.saves) {
+      EXPECT_EQ(PreferenceStore(open).GetInt("level"), 9);
+    }
+  }
+}
+
 // A child runs out of file size (RLIMIT_FSIZE, as a full disk would refuse writes), then gets the
 // space back. Results of the child's checks come back through its exit status.
 TEST_F(PreferenceStoreTest, FullDiskKeepsOldFileAndRetries) {
