@@ -1,6 +1,7 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -14,6 +15,8 @@ Log::Sink& CurrentSink() {
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::kDebug:
+      return "debug";
     case LogLevel::kInfo:
       return "info";
     case LogLevel::kWarning:
@@ -29,6 +32,8 @@ void Log::Write(LogLevel level, const std::string& text) {
     sink(level, text);
     return;
   }
+  static const bool show_debug = std::getenv("PROSPECTOR_DEBUG") != nullptr;
+  if (level == LogLevel::kDebug && !show_debug) return;
   std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(LogLevelName(level).size()),
                LogLevelName(level).data(), text.c_str());
 }

@@ -7,9 +7,11 @@
 
 namespace engine {
 
-enum class LogLevel { kInfo, kWarning, kError };
+/// Debug lines are for whoever develops or debugs the game, not for players: standard error
+/// shows them only when the environment sets PROSPECTOR_DEBUG; a sink gets them all.
+enum class LogLevel { kDebug, kInfo, kWarning, kError };
 
-/// Name of a level as log output prints it: "info", "warning", "error".
+/// Name of a level as log output prints it: "debug", "info", "warning", "error".
 std::string_view LogLevelName(LogLevel level);
 
 /// The engine's log. Lines go to standard error unless a sink captures them.
@@ -18,6 +20,7 @@ class Log {
  public:
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
+  static void Debug(const std::string& text) { Write(LogLevel::kDebug, text); }
   static void Info(const std::string& text) { Write(LogLevel::kInfo, text); }
   static void Warning(const std::string& text) { Write(LogLevel::kWarning, text); }
   static void Error(const std::string& text) { Write(LogLevel::kError, text); }

@@ -8,10 +8,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/change_clocks.h"
 #include "engine/device.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/screen.h"
 #include "engine/system.h"
 #include "engine/time.h"
 
@@ -136,6 +138,16 @@ class World {
   void RequestQuit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
 
+  /// The logical screen that cameras and canvases cover now; the runner sets it from the
+  /// shape of its window or picture, again whenever the window changes shape.
+  const ScreenSize& logical_screen() const { return logical_screen_; }
+  void SetLogicalScreen(ScreenSize size) {
+    if (size == logical_screen_) return;
+    logical_screen_ = size;
+    // Canvases take their rectangles from the screen, so layouts must run again.
+    ChangeClocks::RectsChanged();
+  }
+
   const std::filesystem::path& content_dir() const { return content_dir_; }
   /// Folder of the preference store and the other files the game keeps; may be empty.
   const std::filesystem::path& data_dir() const { return data_dir_; }
@@ -233,6 +245,7 @@ class World {
   std::vector<DelayedDestroy> delayed_destroys_;
 
   Clock clock_;
+  ScreenSize logical_screen_;
   double fixed_accumulator_ = 0;
   InputState input_;
   bool quit_requested_ = false;

@@ -6,7 +6,6 @@
 
 #include "engine/render/color.h"
 #include "engine/render/sprite_library.h"
-#include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -334,7 +333,9 @@ void AdOverlay::ShowBanner(const AdCreatives& creatives, BannerPosition position
   const SDL_Rect pixels = picture->rect();
   const bool corner = position != BannerPosition::kTop && position != BannerPosition::kBottom &&
                       position != BannerPosition::kCenter;
-  float scale = pixels.w > 0 ? std::min(1.0f, static_cast<float>(kLogicalWidth) / pixels.w) : 1;
+  float scale = pixels.w > 0
+                    ? std::min(1.0f, static_cast<float>(world().logical_screen().width) / pixels.w)
+                    : 1;
   if (corner) scale *= 0.5f;
   Vec2 anchor = kCentre;
   switch (position) {

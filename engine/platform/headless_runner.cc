@@ -10,6 +10,7 @@ std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(const AppDefinition& app,
                                     headless.output_width, headless.output_height);
   if (!runner->sdl_) return nullptr;
   runner->world_ = std::make_unique<World>(std::move(options));
+  runner->world_->SetLogicalScreen(runner->sdl_->logical_screen());
   if (app.install) app.install(*runner->world_, runner->sdl_->renderer());
   runner->world_->LoadRootScene(app.root_scene);
   return runner;

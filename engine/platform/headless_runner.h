@@ -11,8 +11,8 @@
 
 namespace engine {
 
-/// How a headless run draws: the size of its offscreen picture in pixels. Another shape than
-/// the logical screen's is shown as a window of that size shows it (see SdlContext::Create).
+/// How a headless run draws: the size of its offscreen picture in pixels. The logical screen
+/// takes the picture's shape, as it takes a window's (see SdlContext::FitLogicalScreen).
 struct HeadlessOptions {
   int output_width = kLogicalWidth;
   int output_height = kLogicalHeight;

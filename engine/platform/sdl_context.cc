@@ -4,10 +4,13 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
+#include "engine/platform/audio_library_errors.h"
 
 namespace engine {
 namespace {
@@ -71,6 +74,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
   }
   IMG_Init(IMG_INIT_PNG);
   if (TTF_Init() != 0) Log::Warning(std::string("Fonts unavailable: ") + TTF_GetError());
+  if (mode == Mode::kWindow) RouteAudioLibraryErrorsToLog();
   if (mode == Mode::kHeadless) {
     // Silent by design: see above.
   } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -81,9 +85,11 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
   }
 
   if (mode == Mode::kWindow) {
-    context->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kLogicalWidth, kLogicalHeight,
+                         // Shown once the runner has sized it.
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!context->window_) {
       *error = std::string("cannot open a window: ") + SDL_GetError();
       return nullptr;
@@ -100,11 +106,31 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
     *error = std::string("cannot create a renderer: ") + SDL_GetError();
     return nullptr;
   }
-  // The same fit for a window and an offscreen picture: SDL scales the logical screen to the
-  // largest size that keeps its shape, centres it and leaves the rest of the output black.
-  SDL_RenderSetLogicalSize(context->renderer_, kLogicalWidth, kLogicalHeight);
+  // The same fit for a window and an offscreen picture.
+  context->FitLogicalScreen();
   SDL_SetRenderDrawBlendMode(context->renderer_, SDL_BLENDMODE_BLEND);
   return context;
+}
+
+ScreenSize SdlContext::FitLogicalScreen() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const ScreenSize screen = LogicalScreenFor(width, height);
+  // SDL keeps the logical screen's shape: it letterboxes, and maps mouse positions to logical
+  // pixels through the same scale and viewport.
+  SDL_RenderSetLogicalSize(renderer_, screen.width, screen.height);
+  const double shape = static_cast<double>(width) / std::max(height, 1);
+  const double within = static_cast<double>(screen.width) / screen.height;
+  // The width is rounded to whole pixels, so SDL's uniform scale would leave a bar of a pixel
+  // or so; within the range the two axes scale apart by that rounding, which no eye can see,
+  // and the picture covers the output to its last pixel.
+  if (std::abs(shape - within) * screen.height < 1.0) {
+    SDL_RenderSetScale(renderer_, static_cast<float>(width) / static_cast<float>(screen.width),
+                       static_cast<float>(height) / static_cast<float>(screen.height));
+    SDL_RenderSetViewport(renderer_, nullptr);
+  }
+  logical_screen_ = screen;
+  return screen;
 }
 
 SdlContext::~SdlContext() {

@@ -18,8 +18,8 @@ class SdlContext {
 
   /// Starts SDL; a window is titled `title`. Headless, the offscreen picture is
   /// `output_width` x `output_height` pixels and shows the logical screen as a window of that
-  /// size would: scaled to fit, centred, black bars on the sides that are left over. Returns
-  /// nullptr and sets `error` when it cannot (no display, say, or a size below 1 pixel).
+  /// size would (see FitLogicalScreen). Returns nullptr and sets `error` when it cannot (no
+  /// display, say, or a size below 1 pixel).
   static std::unique_ptr<SdlContext> Create(Mode mode, const std::string& title, std::string* error,
                                             int output_width = kLogicalWidth,
                                             int output_height = kLogicalHeight);
@@ -31,6 +31,14 @@ class SdlContext {
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
   bool audio_open() const { return audio_open_; }
+
+  /// Fits the logical screen to the output's present size and returns it: as wide as the
+  /// output's shape asks (engine/screen.h) and filling the whole output; an output of a shape
+  /// beyond the range shows the nearest screen scaled to fit and centred, black bars on the
+  /// sides that are left over. Call it again whenever the window changes size.
+  ScreenSize FitLogicalScreen();
+  /// The logical screen the last fit chose.
+  ScreenSize logical_screen() const { return logical_screen_; }
 
   /// Writes what the screen shows now (the last rendered frame) as a PNG of the output size,
   /// bars included.
@@ -44,6 +52,7 @@ class SdlContext {
   SDL_Surface* target_ = nullptr;  // headless only
   SDL_Renderer* renderer_ = nullptr;
   bool audio_open_ = false;
+  ScreenSize logical_screen_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/platform/sdl_context.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/window_shape.h"
 
 namespace engine {
 namespace {
@@ -13,14 +14,15 @@ constexpr float kMaxFrameTime = 0.1f;
 
 class EventPump {
  public:
-  EventPump(World& world, SDL_Renderer* renderer, SDL_Window* window)
-      : world_(world), renderer_(renderer), window_(window) {}
+  EventPump(World& world, SDL_Renderer* renderer, SDL_Window* window, WindowShape& shape)
+      : world_(world), renderer_(renderer), window_(window), shape_(shape) {}
 
   /// Feeds this frame's events to the world; false once the application must end.
   bool Pump() {
     InputState& input = world_.input();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (shape_.Handle(event)) continue;
       // Keys and pads (the back key among them) become actions; the switch below may still
       // look at a key for the window's own use.
       keys_and_pads_.Handle(event, input);
@@ -88,6 +90,7 @@ class EventPump {
   World& world_;
   SDL_Renderer* renderer_;
   SDL_Window* window_;
+  WindowShape& shape_;
   SdlInput keys_and_pads_{true};
   bool in_background_ = false;
 };
@@ -103,16 +106,13 @@ int RunWindow(const AppDefinition& app, World::Options options, WindowOptions wi
     if (!app.headless_hint.empty()) std::fprintf(stderr, "%s\n", app.headless_hint.c_str());
     return 1;
   }
-  if (window.width > 0 && window.height > 0) {
-    SDL_SetWindowSize(sdl->window(), window.width, window.height);
-    SDL_SetWindowPosition(sdl->window(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  }
-  if (window.fullscreen) SDL_SetWindowFullscreen(sdl->window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
   {
     World world(std::move(options));
+    // Shaped before the first scene is built, so the layouts see the window's real screen.
+    WindowShape shape(*sdl, world, window);
     if (app.install) app.install(world, sdl->renderer());
     world.LoadRootScene(app.root_scene);
-    EventPump pump(world, sdl->renderer(), sdl->window());
+    EventPump pump(world, sdl->renderer(), sdl->window(), shape);
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (pump.Pump()) {

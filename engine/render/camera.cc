@@ -38,23 +38,30 @@ void Camera::OnEnable() { ActiveCameras().push_back(this); }
 
 void Camera::OnDisable() { std::erase(ActiveCameras(), this); }
 
+float Camera::ScreenWidth() const { return static_cast<float>(world().logical_screen().width); }
+
+float Camera::PixelsPerUnit() const {
+  return kScreenHeight / (2 * orthographic_size_) * CanvasScaleFor(world().logical_screen());
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Vec3 eye = transform().Position();
   const float k = PixelsPerUnit();
-  return {kScreenWidth / 2 + (world.x - eye.x) * k, kScreenHeight / 2 - (world.y - eye.y) * k,
+  return {ScreenWidth() / 2 + (world.x - eye.x) * k, kScreenHeight / 2 - (world.y - eye.y) * k,
           world.z - eye.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   const Vec3 eye = transform().Position();
   const float k = PixelsPerUnit();
-  return {eye.x + (screen.x - kScreenWidth / 2) / k, eye.y + (kScreenHeight / 2 - screen.y) / k,
+  return {eye.x + (screen.x - ScreenWidth() / 2) / k, eye.y + (kScreenHeight / 2 - screen.y) / k,
           eye.z + screen.z};
 }
 
 Bounds Camera::ViewBounds() const {
   const Vec3 eye = transform().Position();
-  return {{eye.x, eye.y}, {orthographic_size_ * aspect(), orthographic_size_}};
+  const float half_height = kScreenHeight / 2 / PixelsPerUnit();
+  return {{eye.x, eye.y}, {half_height * aspect(), half_height}};
 }
 
 void Camera::DumpState(nlohmann::ordered_json& out) const {

@@ -17,9 +17,10 @@ namespace engine {
 /// Only cameras that are enabled on an active object draw and make renderers visible.
 class Camera : public Behaviour {
  public:
-  /// The logical screen's size as view maths uses it.
-  static constexpr float kScreenWidth = kLogicalWidth;
+  /// The logical screen's height as view maths uses it; the width is its world's
+  /// (World::logical_screen), so a wider screen shows more of the world at the sides.
   static constexpr float kScreenHeight = kLogicalHeight;
+  float ScreenWidth() const;
 
   enum class ClearFlags { kSolidColor, kNothing };
 
@@ -29,13 +30,15 @@ class Camera : public Behaviour {
   /// Every active camera of `world`, in the order they became active.
   static std::vector<Camera*> AllCameras(const World& world);
 
-  /// Half the view height in world units.
+  /// Half the view height in world units on a screen of 16:9 or wider. A narrower screen shows
+  /// the world smaller, as it scales canvases (CanvasScaleFor), so that the 16:9 view's width
+  /// still shows whole; its view is taller instead.
   float orthographicSize() const { return orthographic_size_; }
   void SetOrthographicSize(float size) { orthographic_size_ = size; }
   /// Width over height of the view.
-  static constexpr float aspect() { return kScreenWidth / kScreenHeight; }
+  float aspect() const { return ScreenWidth() / kScreenHeight; }
   /// Screen pixels per world unit.
-  float PixelsPerUnit() const { return kScreenHeight / (2 * orthographic_size_); }
+  float PixelsPerUnit() const;
 
   /// Cameras draw in increasing depth; equal depths in the order they became active.
   float depth() const { return depth_; }

@@ -37,8 +37,7 @@ void RenderSystem::Render(SDL_Renderer* renderer) {
     if (camera->clearFlags() == Camera::ClearFlags::kSolidColor) {
       const SDL_Color c = camera->backgroundColor().ToSdl();
       SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-      const SDL_Rect screen{0, 0, static_cast<int>(Camera::kScreenWidth),
-                            static_cast<int>(Camera::kScreenHeight)};
+      const SDL_Rect screen{0, 0, world_.logical_screen().width, world_.logical_screen().height};
       // The colour is opaque, so blending it gives the same pixels as copying it; copied it
       // costs the software renderer 0.1 ms instead of 3.5 ms at 1280x720.
       SDL_BlendMode mode = SDL_BLENDMODE_BLEND;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-/// A screen-space layer of UI covering the logical screen (engine/screen.h). Canvases are drawn
+/// A screen-space layer of UI covering the logical screen (engine/screen.h); on screens narrower
+/// than 16:9 a root canvas is scaled down (CanvasScaleFor) so that layouts made for the
+/// 1280-pixel width still fit across, and its rectangle is taller instead. Canvases are drawn
 /// after the world, in increasing sortingOrder (equal orders in hierarchy order); the
 /// elements under a canvas are drawn in hierarchy order, parents before children, and the
 /// last drawn is the topmost for touches. A canvas under another canvas is a layer of its

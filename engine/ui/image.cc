@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/texture_cache.h"
 
@@ -28,6 +29,15 @@ void Image::Draw(const UiDrawContext& context, const SDL_FRect& rect) {
   }
   const SDL_Rect src = sprite->rect();
   SDL_FRect dst = rect;
+  if (cover_ && src.w > 0 && src.h > 0) {
+    const float scale =
+        std::max(rect.w / static_cast<float>(src.w), rect.h / static_cast<float>(src.h));
+    const int w = std::min(src.w, std::max(1, static_cast<int>(std::lround(rect.w / scale))));
+    const int h = std::min(src.h, std::max(1, static_cast<int>(std::lround(rect.h / scale))));
+    const SDL_Rect part{src.x + (src.w - w) / 2, src.y + (src.h - h) / 2, w, h};
+    SDL_RenderCopyF(context.renderer, texture, &part, &dst);
+    return;
+  }
   if (preserve_aspect_ && src.w > 0 && src.h > 0) {
     const float scale =
         std::min(rect.w / static_cast<float>(src.w), rect.h / static_cast<float>(src.h));

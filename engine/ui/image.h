@@ -27,6 +27,11 @@ class Image : public Graphic {
   void SetType(Type type) { type_ = type; }
   bool preserveAspect() const { return preserve_aspect_; }
   void SetPreserveAspect(bool preserve) { preserve_aspect_ = preserve; }
+  /// kSimple: the picture scaled to cover the whole rectangle in its own shape, centred, and cut
+  /// at the two sides that overflow: a backdrop that fills screens of any shape unstretched.
+  /// Wins over preserveAspect.
+  bool cover() const { return cover_; }
+  void SetCover(bool cover) { cover_ = cover; }
   Border border() const { return border_; }
   /// Sets the nine-slice margins and switches to kSliced.
   void SetBorder(Border border) {
@@ -45,6 +50,7 @@ class Image : public Graphic {
   std::shared_ptr<Sprite> sprite_;
   Type type_ = Type::kSimple;
   bool preserve_aspect_ = false;
+  bool cover_ = false;
   Border border_;
 };
 

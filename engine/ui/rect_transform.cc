@@ -4,35 +4,52 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
 
-constexpr float kWidth = Camera::kScreenWidth;
 constexpr float kHeight = Camera::kScreenHeight;
 
-Rect ScreenSizedRect() { return {-kWidth / 2, -kHeight / 2, kWidth, kHeight}; }
+// The logical screen is as wide as the world's window makes it.
+float ScreenWidth(const GameObject& object) {
+  return static_cast<float>(object.world().logical_screen().width);
+}
 
-// The root canvas's space: origin at the screen centre, y up.
-Affine2 CanvasToScreen() { return {1, 0, 0, -1, kWidth / 2, kHeight / 2}; }
+float CanvasScale(const GameObject& object) {
+  return CanvasScaleFor(object.world().logical_screen());
+}
+
+// A root canvas's rectangle: the screen, in canvas units.
+Rect ScreenSizedRect(const GameObject& object) {
+  const float scale = CanvasScale(object);
+  const float width = ScreenWidth(object) / scale, height = kHeight / scale;
+  return {-width / 2, -height / 2, width, height};
+}
+
+// The root canvas's space: origin at the screen centre, y up, scaled by the canvas scale.
+Affine2 CanvasToScreen(const GameObject& object) {
+  const float scale = CanvasScale(object);
+  return {scale, 0, 0, -scale, ScreenWidth(object) / 2, kHeight / 2};
+}
 
 // The rectangle an object offers its children: its own RectTransform's, the screen for a
 // root canvas, and for a plain object the one it is itself inside.
 Rect ElementRect(const GameObject* object) {
   if (!object) return {};
-  if (Canvas::IsRootCanvas(*object)) return ScreenSizedRect();
+  if (Canvas::IsRootCanvas(*object)) return ScreenSizedRect(*object);
   if (const auto* rect = object->GetComponent<RectTransform>()) return rect->rect();
   return ElementRect(object->parent());
 }
 
-Affine2 ElementToScreen(const GameObject* object) {
-  if (!object || Canvas::IsRootCanvas(*object)) return CanvasToScreen();
+Affine2 ElementToScreen(const GameObject* object, const GameObject& from) {
+  if (!object || Canvas::IsRootCanvas(*object)) return CanvasToScreen(from);
   const Vec3 scale = object->transform().LocalScale();
   Vec2 position = object->transform().LocalPosition().xy();
   if (const auto* rect = object->GetComponent<RectTransform>()) {
     position = rect->LocalPositionInParent();
   }
-  return ElementToScreen(object->parent()) *
+  return ElementToScreen(object->parent(), from) *
          Affine2{scale.x, 0, 0, scale.y, position.x, position.y};
 }
 
@@ -73,7 +90,7 @@ void RectTransform::Stretch() {
 Rect RectTransform::ParentRect() const { return ElementRect(gameObject().parent()); }
 
 Rect RectTransform::rect() const {
-  if (Canvas::IsRootCanvas(gameObject())) return ScreenSizedRect();
+  if (Canvas::IsRootCanvas(gameObject())) return ScreenSizedRect(gameObject());
   const Rect parent = ParentRect();
   const float w = (anchor_max_.x - anchor_min_.x) * parent.width + size_delta_.x;
   const float h = (anchor_max_.y - anchor_min_.y) * parent.height + size_delta_.y;
@@ -88,7 +105,9 @@ Vec2 RectTransform::LocalPositionInParent() const {
           parent.y + ay * parent.height + anchored_position_.y};
 }
 
-Affine2 RectTransform::LocalToScreen() const { return ElementToScreen(&gameObject()); }
+Affine2 RectTransform::LocalToScreen() const {
+  return ElementToScreen(&gameObject(), gameObject());
+}
 
 SDL_FRect RectTransform::ScreenRect() const {
   const Affine2 m = LocalToScreen();

@@ -10,6 +10,7 @@
 #include "game/app/app.h"
 #include "game/app/command_line.h"
 #include "game/app/save_folder.h"
+#include "game/data/pref_keys.h"
 
 #ifndef PROSPECTOR_VERSION
 #define PROSPECTOR_VERSION "unknown"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   engine::WindowOptions window;
   window.width = launch.width;
   window.height = launch.height;
-  window.fullscreen = launch.fullscreen.value_or(false);
+  window.fullscreen = launch.fullscreen;
+  window.remember_key = game::PrefKeys::kWindow;
   return engine::RunWindow(game::ProspectorApp(), std::move(options), window);
 }

@@ -36,6 +36,10 @@ struct PrefKeys {
   /// Integer: 0 until the player first touches the play area (the first-time hint shows).
   static constexpr const char* kFirstTimeImage = "firstimeimage";
   static constexpr int kFirstTimeImageAbsent = 0;
+  /// Text, desktop only: JSON {"width","height","fullscreen"} of the game's window, written by
+  /// the window runner when the player resizes the window or toggles full screen. Absent: a
+  /// 1280x720 window.
+  static constexpr const char* kWindow = "Window";
 };
 
 }  // namespace game

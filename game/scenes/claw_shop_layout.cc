@@ -156,7 +156,7 @@ void BuildClawShop(engine::Scene& scene) {
 
   // Under the main menu, drawn over its buttons: it can only show while the menu does, so
   // the root camera, on while the menu is, stays on without a rule of its own.
-  GameObject* panel = ui.Element("ClawShopPanel", menu, UiAnchor::kCentre, {0, 0}, {1280, 720});
+  GameObject* panel = ui.FullScreen("ClawShopPanel", menu);
   ui.Shade(panel, 0.55f);
   GameObject* card = ui.Card(panel, kCardSize, "CLAW SHOP");
 

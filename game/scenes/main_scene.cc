@@ -41,8 +41,9 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-// Layout, in world units. The camera shows x -8.89..8.89 and y -5..5; the background's grass
-// line is at y 2.8.
+// Layout, in world units. A 16:9 camera shows x -8.89..8.89 and y -5..5; wider screens show
+// more at the sides (up to x -11.9..11.9), 4:3 ones more above and below (y -6.67..6.67), and
+// the backdrop covers all of it. The background's grass line is at y 2.8.
 constexpr float kLedgeTop = 2.92f;
 constexpr Vec3 kLedgePosition{0.0f, kLedgeTop, 0};
 constexpr Vec3 kMinerPosition{-0.62f, kLedgeTop - 0.1f, 0};
@@ -52,7 +53,7 @@ constexpr Vec3 kRodPosition{0.42f, 2.42f, 0};
 constexpr float kClawRestDrop = 0.95f;
 constexpr Vec3 kClawPictureOffset{0, 0.32f, 0};
 constexpr float kClawScale = 0.72f;
-constexpr float kBottomY = -5.0f;
+constexpr float kBottomTop = -3.6f;  // the bottom strip hangs from here, past the screen's edge
 // The field: below the claw's swing (its lowest point is about 1.1), above the bottom strip
 // (its top is -3.6), with a margin at the sides.
 constexpr float kFieldLeft = -8.2f, kFieldRight = 8.2f;
@@ -103,14 +104,14 @@ engine::SpriteRenderer* BuildBackdrop(engine::Scene& scene) {
       engine::Color::FromBytes(24, 16, 10));
 
   AddSprite(scene, "Background", nullptr, "background_level", {0, 0, 0}, kBackgroundOrder);
-  return AddSprite(scene, "Bottom", nullptr, "bottom_bedrock", {0, kBottomY, 0}, kBottomOrder)
+  return AddSprite(scene, "Bottom", nullptr, "bottom_bedrock", {0, kBottomTop, 0}, kBottomOrder)
       ->GetComponent<engine::SpriteRenderer>();
 }
 
 // The birds cross the sky above the grass line, left to right, behind the miner. They fly
 // nearly level, so a flock that crosses the whole field in 9 seconds stays in the sky: a
 // steeper spread took birds off the top edge, cut in half.
-constexpr Vec3 kBirdsStart{-9.6f, 4.2f, 0};
+constexpr Vec3 kBirdsStart{-12.4f, 4.2f, 0};  // off the left edge of the widest view
 constexpr float kBirdsDirection = 0;
 constexpr float kBirdsSpread = 2;
 constexpr int kBirdsOrder = -95;
@@ -141,7 +142,7 @@ engine::GameObject* BuildBirds(engine::Scene& scene) {
     settings.rate = 0.35f;
     settings.burst = 1;
     settings.max_particles = 6;
-    settings.lifetime_min = settings.lifetime_max = 8.5f;
+    settings.lifetime_min = settings.lifetime_max = 10.0f;
     settings.speed_min = 2.0f;
     settings.speed_max = 2.6f;
     settings.direction = kBirdsDirection;

@@ -37,8 +37,11 @@ constexpr int kMainMenuOrder = 11;
 constexpr int kPauseMenuOrder = 20;
 constexpr int kStartupOrder = 30;
 
-// Sizes in the 1280x720 layout, which the window scales as a whole (letterboxed): at 1024x768
-// it is drawn at 0.8, so a 96-pixel button is still 77 screen pixels, a thumb's width.
+// Sizes in the 1280x720 layout. Wider screens keep them; a 4:3 screen scales the canvas by
+// 0.75, so at 1024x768 (0.8 of that) a 96-pixel button is still 58 screen pixels.
+// Hidden, the settings panel waits this far below its place: off the tallest canvas (960 units
+// on a 4:3 screen).
+constexpr float kSettingsDrop = 1000;
 constexpr Vec2 kMenuButtonSize{420, 96};
 constexpr float kMenuButtonGap = 18;
 constexpr float kSwitchSize = 128;
@@ -106,7 +109,7 @@ Startup* BuildStartup(UiBuilder& ui, engine::Scene& scene) {
   GameObject* panel = CanvasObject(scene, MenuPaths::kStartup, kStartupOrder);
   ui.FullScreen("Backdrop", panel)->AddComponent<engine::Image>()->SetColor(kScreenColor);
   // The same picture as the menu behind it, so the menu takes over without a jump.
-  ui.Picture(ui.FullScreen("Picture", panel), kMenuBackdrop);
+  ui.Backdrop("Picture", panel, kMenuBackdrop);
   ui.Shade(panel, kMenuVeil)->GetComponent<engine::Image>()->SetRaycastTarget(false);
   ui.Picture(ui.Element("Logo", panel, UiAnchor::kTop, kLogoPosition, kLogoSize), "logo_title")
       ->SetPreserveAspect(true);
@@ -120,7 +123,7 @@ Startup* BuildStartup(UiBuilder& ui, engine::Scene& scene) {
 GameObject* BuildBackground(UiBuilder& ui, engine::Scene& scene) {
   GameObject* background = CanvasObject(scene, MenuPaths::kBackground, kBackgroundOrder);
   ui.FullScreen("Backdrop", background)->AddComponent<engine::Image>()->SetColor(kScreenColor);
-  ui.Picture(ui.FullScreen("Picture", background), kMenuBackdrop);
+  ui.Backdrop("Picture", background, kMenuBackdrop);
   ui.Shade(background, kMenuVeil)->GetComponent<engine::Image>()->SetRaycastTarget(false);
   background->SetActive(false);
   return background;
@@ -128,14 +131,15 @@ GameObject* BuildBackground(UiBuilder& ui, engine::Scene& scene) {
 
 SettingPanel* BuildSettingPanel(UiBuilder& ui, GameObject* menu) {
   // Full screen, so its shade covers the menu as the card slides up from below the screen.
-  GameObject* holder = ui.Element("SettingPanel", menu, UiAnchor::kCentre, {0, -720}, {1280, 720});
+  GameObject* holder = ui.FullScreen("SettingPanel", menu);
+  holder->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -kSettingsDrop});
   ui.Shade(holder, 0.45f);
   // The switches on the left, the keys and pad buttons on the right.
   GameObject* card = ui.Card(holder, {1040, 600}, "SETTINGS");
   BuildControlsList(ui, card, {482, -96});
   holder->AddComponent<engine::Animator>();
   auto* panel = holder->AddComponent<SettingPanel>();
-  panel->set_slide_positions({0, 0}, {0, -720});
+  panel->set_slide_positions({0, 0}, {0, -kSettingsDrop});
 
   engine::Button* music =
       SwitchButton(ui, "Music", card, UiAnchor::kTopLeft, {80, -96}, "switch_music_on");

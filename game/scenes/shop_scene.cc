@@ -147,7 +147,7 @@ void BuildShopScene(engine::Scene& scene) {
   // The keys start on the first offer and go down the shelf to NEXT.
   canvas->AddComponent<engine::FocusGroup>();
 
-  ui.Picture(ui.FullScreen("Backdrop", canvas), kBackdrop);
+  ui.Backdrop("Backdrop", canvas, kBackdrop);
   ui.Shade(canvas, 0.3f)->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
   GameObject* ribbon = ui.Element("Ribbon", canvas, kTop, {0, -6}, {560, 126});

@@ -47,6 +47,13 @@ engine::Image* UiBuilder::Picture(GameObject* object, const std::string& picture
   return image;
 }
 
+engine::Image* UiBuilder::Backdrop(const std::string& name, GameObject* parent,
+                                   const std::string& picture) {
+  engine::Image* image = Picture(FullScreen(name, parent), picture);
+  image->SetCover(true);
+  return image;
+}
+
 engine::Image* UiBuilder::Icon(const std::string& name, GameObject* parent,
                                const std::string& picture, Vec2 anchor, Vec2 position, float size) {
   engine::Image* image = Picture(Element(name, parent, anchor, position, {size, size}), picture);

@@ -55,7 +55,8 @@ class UiBuilder {
   explicit UiBuilder(engine::Scene& scene);
 
   /// An element whose `anchor` point of the parent holds its own `anchor` point, moved by
-  /// `position`, `size` pixels of the 1280×720 layout.
+  /// `position`, `size` pixels of the layout (made for 1280×720; screens of other shapes move
+  /// the parent's edges, and narrower ones scale the whole canvas down).
   engine::GameObject* Element(const std::string& name, engine::GameObject* parent,
                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
   /// An element that fills its parent.
@@ -63,6 +64,10 @@ class UiBuilder {
 
   /// A picture; decoration does not take touches, so taps reach what lies under it.
   engine::Image* Picture(engine::GameObject* object, const std::string& picture);
+  /// A full-screen picture under `parent` that covers it in the picture's own shape, cut at
+  /// the sides (or top and bottom) that overflow: backdrops drawn wide fill every screen.
+  engine::Image* Backdrop(const std::string& name, engine::GameObject* parent,
+                          const std::string& picture);
   /// A square picture kept in its proportions.
   engine::Image* Icon(const std::string& name, engine::GameObject* parent,
                       const std::string& picture, engine::Vec2 anchor, engine::Vec2 position,

@@ -372,15 +372,18 @@ TEST(AutoplayProcessTest, AFullFieldWithMiceCatchesAndBombsPlaysTheSameEveryRun)
 
 // Another output shape shows the whole 1280x720 screen fitted and centred, black bars on the
 // sides that are left over, as a window of that size does.
+// From 4:3 to the widest monitors the screen takes the picture's shape and fills it; only
+// shapes beyond that range are letterboxed, to the nearest end of it.
 TEST(AutoplayProcessTest, ScreenshotHasTheAskedSizeWithTheScreenFittedInside) {
   struct Case {
     int width, height;
     SDL_Rect screen;  // where the logical screen lands
   };
   const Case cases[] = {
-      {1280, 720, {0, 0, 1280, 720}},
-      {2400, 1080, {240, 0, 1920, 1080}},
-      {1024, 768, {0, 96, 1024, 576}},
+      {1280, 720, {0, 0, 1280, 720}},     {2400, 1080, {0, 0, 2400, 1080}},
+      {2560, 1080, {0, 0, 2560, 1080}},   {1024, 768, {0, 0, 1024, 768}},
+      {3200, 1000, {405, 0, 2389, 1000}},  // wider than 1720x720: bars at the sides
+      {800, 800, {0, 100, 800, 600}},      // narrower than 4:3: bars above and below
   };
   const auto dir =
       std::filesystem::temp_directory_path() /

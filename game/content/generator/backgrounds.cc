@@ -1,6 +1,7 @@
 // The level's backdrop: sky above the surface line, layered ground below, and the strips
 // that close the bottom of the field.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,9 +14,28 @@ namespace {
 
 namespace pal = palette;
 
-constexpr int kWidth = 1778;
-constexpr int kFullHeight = 1000;
-constexpr float kSurface = 220;  // the ground line, 2.8 units above the centre
+// 24 world units: the view of the widest screen (1720x720, 23.9 units). The scenery is laid
+// out for the 17.78 units of a 16:9 view, centred; sky, ground and rock run on to the sides.
+constexpr int kWidth = 2400;
+constexpr float kLayoutWidth = 1778;
+// The 10 units of a 16:9 view's height, and what a 4:3 screen shows more above and below
+// (its view keeps the 16:9 width and is 13.33 units tall): more sky, and more rock under the
+// strip that closes the field.
+constexpr int kLayoutHeight = 1000;
+constexpr int kTallMargin = 170;
+constexpr int kFullHeight = kLayoutHeight + 2 * kTallMargin;
+constexpr int kStripHeight = 140;  // the strip's part a 16:9 view shows
+constexpr float kSurface = 220;    // the ground line, 2.8 units above the centre
+
+// Where a point at `share` of the 16:9 layout's width lies on a canvas of any width.
+float LayoutX(const Canvas& c, float share) {
+  return static_cast<float>(c.width()) / 2 + (share - 0.5f) * kLayoutWidth;
+}
+
+// How many of a scattered detail a canvas gets: as many per pixel as the 16:9 layout has.
+int Scattered(const Canvas& c, int in_layout) {
+  return static_cast<int>(std::lround(static_cast<float>(in_layout * c.width()) / kLayoutWidth));
+}
 
 void DrawCloud(Canvas& c, Vec2 at, float size) {
   const Shape cloud = Union({Ellipse(at, size * 1.1f, size * 0.45f),
@@ -32,7 +52,7 @@ void DrawSky(Canvas& c, float bottom) {
          LinearGradient({0, 0}, {0, bottom},
                         {{0, pal::kSkyTop}, {0.6f, pal::kSkyMid}, {1, pal::kSkyHorizon}}));
   // Sun with a soft glow and rays.
-  const Vec2 sun{w * 0.86f, bottom * 0.3f};
+  const Vec2 sun{LayoutX(c, 0.86f), bottom * 0.3f};
   c.FillSoft(Circle(sun, 70), Solid(Hex(0xfff6c0)), 50, 0.55f);
   for (int i = 0; i < 12; ++i) {
     const float a = static_cast<float>(i) * kPi / 6;
@@ -41,9 +61,12 @@ void DrawSky(Canvas& c, float bottom) {
   }
   c.Fill(Grow(Circle(sun, 44), 4), Hex(0xffc94a));
   c.Fill(Circle(sun, 44), Radial(sun + Vec2{-12, -12}, 60, Hex(0xfffbe0), pal::kSun));
-  DrawCloud(c, {w * 0.12f, bottom * 0.32f}, 60);
-  DrawCloud(c, {w * 0.42f, bottom * 0.22f}, 44);
-  DrawCloud(c, {w * 0.63f, bottom * 0.42f}, 52);
+  DrawCloud(c, {LayoutX(c, 0.12f), bottom * 0.32f}, 60);
+  DrawCloud(c, {LayoutX(c, 0.42f), bottom * 0.22f}, 44);
+  DrawCloud(c, {LayoutX(c, 0.63f), bottom * 0.42f}, 52);
+  // Two more that only the wider screens show.
+  DrawCloud(c, {LayoutX(c, -0.14f), bottom * 0.45f}, 46);
+  DrawCloud(c, {LayoutX(c, 1.12f), bottom * 0.28f}, 40);
   // Rolling hills on the horizon, then a line of bushes.
   c.Fill(Below(
              [bottom](float x) {
@@ -58,7 +81,7 @@ void DrawSky(Canvas& c, float bottom) {
              {0, bottom - 60, w, bottom}),
          Vertical(bottom - 60, pal::kHillNear, bottom, Hex(0x5e9e4a)));
   // A little mine head-frame on the far hill for a touch of story.
-  const float mx = w * 0.25f;
+  const float mx = LayoutX(c, 0.25f);
   const float my = bottom - 58;
   for (float dx : {-16.0f, 16.0f})
     c.Fill(Capsule({mx + dx, my}, {mx + dx * 0.3f, my - 46}, 2.5f), Hex(0x6d5a4a), 0.8f);
@@ -74,7 +97,9 @@ float StratumLine(int index, float x) {
 void DrawGround(Canvas& c, float top) {
   const auto w = static_cast<float>(c.width());
   const auto h = static_cast<float>(c.height());
-  const float depth = h - top;
+  // The strata span the ground of the 16:9 layout; a taller picture's extra rows below are the
+  // deepest stratum.
+  const float depth = std::min(h - top, static_cast<float>(kLayoutHeight) - kSurface);
   // Strata from the ochre topsoil down to dark earth.
   for (int i = 0; i < 5; ++i) {
     const float y = top + depth * static_cast<float>(i) / 5.0f + (i == 0 ? 0 : 0);
@@ -95,7 +120,7 @@ void DrawGround(Canvas& c, float top) {
   c.Modulate(all, [](Vec2 p) { return (Fbm(p.x / 26, p.y / 18, 4, 17) - 0.5f) * 0.22f; });
   // Pebbles and little stones embedded in the earth.
   Rng rng(2024);
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < Scattered(c, 150); ++i) {
     const Vec2 p{rng.Range(0, w), rng.Range(top + 40, h - 10)};
     const float r = rng.Range(3, 11);
     const Shape pebble = Polygon(cartoon::LumpyOutline(p, r * 1.3f, r, 5, 0.2f, rng.Next()));
@@ -104,12 +129,12 @@ void DrawGround(Canvas& c, float top) {
     c.Fill(pebble, Vertical(p.y - r, pal::kPebble.light, p.y + r, pal::kPebble.dark), 0.85f * fade);
   }
   // Tiny specks catch the light like grains of gold.
-  for (int i = 0; i < 90; ++i) {
+  for (int i = 0; i < Scattered(c, 90); ++i) {
     const Vec2 p{rng.Range(0, w), rng.Range(top + 30, h)};
     c.Fill(Circle(p, rng.Range(1.0f, 2.2f)), Hex(0xf6c760), 0.7f);
   }
   // Roots hanging from the grass.
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < Scattered(c, 9); ++i) {
     const float x = rng.Range(40, w - 40);
     Path root;
     root.MoveTo({x, top + 4})
@@ -118,7 +143,7 @@ void DrawGround(Canvas& c, float top) {
     c.Fill(root.Stroke(2.4f), Hex(0x6b4226), 0.75f);
   }
   // Darker towards the depths, so the field reads as going down.
-  c.Fill(all, Vertical(top, Hex(0x000000, 0), h, Hex(0x1a0c05, 0.35f)));
+  c.Fill(all, Vertical(top, Hex(0x000000, 0), top + depth, Hex(0x1a0c05, 0.35f)));
   // Grass lip with tufts.
   const Shape grass = Intersect(
       RoundRect({0, top - 20, w, top + 40}, 0),
@@ -143,13 +168,15 @@ enum class Bottom { kBedrock, kCrystals, kRoots, kLava };
 
 void DrawBottom(Canvas& c, Bottom kind) {
   const auto w = static_cast<float>(c.width());
-  const auto h = static_cast<float>(c.height());
+  // The details keep to the strip a 16:9 view shows; below it the rock goes on plain.
+  const auto h = static_cast<float>(std::min(c.height(), kStripHeight));
+  const auto full = static_cast<float>(c.height());
   const auto seed = static_cast<uint32_t>(kind) * 31u + 7u;
   auto edge = [seed](float x) {
     return 34 + 14 * std::sin(x / 70.0f + static_cast<float>(seed)) +
            12 * (ValueNoise(x / 24, 0, seed) - 0.5f) * 2;
   };
-  const Shape rock = Below(edge, {0, 0, w, h});
+  const Shape rock = Below(edge, {0, 0, w, full});
   const pal::Tone tone = kind == Bottom::kLava
                              ? pal::Tone{Hex(0x6a4a48), Hex(0x3f2c2c), Hex(0x241818)}
                              : pal::kBedrock;
@@ -158,7 +185,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
   c.Modulate(rock, [seed](Vec2 p) { return (Fbm(p.x / 20, p.y / 14, 4, seed) - 0.5f) * 0.4f; });
   Rng rng(seed);
   // Chunky boulders along the strip.
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < Scattered(c, 26); ++i) {
     const Vec2 p{rng.Range(0, w), rng.Range(60, h - 10)};
     const float r = rng.Range(12, 26);
     const Shape b = Grow(Polygon(cartoon::LumpyOutline(p, r * 1.4f, r, 6, 0.15f, rng.Next())), 2);
@@ -168,7 +195,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
   }
   switch (kind) {
     case Bottom::kBedrock:
-      for (int i = 0; i < 14; ++i) {
+      for (int i = 0; i < Scattered(c, 14); ++i) {
         const float x = rng.Range(0, w);
         c.Fill(Polyline({{x, 50}, {x + rng.Range(-20, 20), 80}, {x + rng.Range(-30, 30), h}}, 1.5f),
                tone.dark, 0.8f);
@@ -176,8 +203,10 @@ void DrawBottom(Canvas& c, Bottom kind) {
       break;
     case Bottom::kCrystals: {
       const pal::Tone gems[3] = {pal::kCrystal, pal::kViolet, pal::kGreen};
-      for (int i = 0; i < 11; ++i) {
-        const float x = 60 + static_cast<float>(i) * (w - 120) / 10 + rng.Range(-30, 30);
+      const int crystals = Scattered(c, 11);
+      for (int i = 0; i < crystals; ++i) {
+        const float x = 60 + static_cast<float>(i) * (w - 120) / static_cast<float>(crystals - 1) +
+                        rng.Range(-30, 30);
         const float base_y = edge(x) + 40;
         const pal::Tone& g = gems[i % 3];
         for (int k = -1; k <= 1; ++k) {
@@ -203,7 +232,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
       break;
     }
     case Bottom::kRoots:
-      for (int i = 0; i < 12; ++i) {
+      for (int i = 0; i < Scattered(c, 12); ++i) {
         const float x = rng.Range(0, w);
         Path root;
         root.MoveTo({x, 0}).CubicTo({x + rng.Range(-60, 60), 40}, {x + rng.Range(-60, 60), 70},
@@ -212,7 +241,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
         c.Fill(root.Stroke(3), Hex(0x8a5a34));
       }
       // A fossil shell half buried in the rock.
-      for (const float fx : {w * 0.3f, w * 0.72f}) {
+      for (const float fx : {LayoutX(c, 0.3f), LayoutX(c, 0.72f)}) {
         const Vec2 at{fx, 92};
         c.Fill(Grow(Circle(at, 22), 2), pal::kInk);
         c.Fill(Circle(at, 22), Hex(0xcdbb9a));
@@ -225,7 +254,7 @@ void DrawBottom(Canvas& c, Bottom kind) {
       }
       break;
     case Bottom::kLava: {
-      for (int i = 0; i < 10; ++i) {
+      for (int i = 0; i < Scattered(c, 10); ++i) {
         const float x = rng.Range(0, w);
         const Shape crack = Polyline({{x, 60},
                                       {x + rng.Range(-30, 30), 90},
@@ -247,8 +276,9 @@ void DrawBottom(Canvas& c, Bottom kind) {
 void AddBackgroundPictures(PictureSet& set) {
   const std::string fam = "backgrounds";
   set.Add(fam, "background_level", kWidth, kFullHeight, kPivotCentre, [](Canvas& c) {
-    DrawSky(c, kSurface + 10);
-    DrawGround(c, kSurface);
+    const float margin = static_cast<float>(std::max(c.height() - kLayoutHeight, 0)) / 2;
+    DrawSky(c, margin + kSurface + 10);
+    DrawGround(c, margin + kSurface);
   });
   set.Add(fam, "background_sky", kWidth, static_cast<int>(kSurface) + 10, kPivotBottom,
           [](Canvas& c) { DrawSky(c, static_cast<float>(c.height())); });
@@ -259,7 +289,7 @@ void AddBackgroundPictures(PictureSet& set) {
                                                     {"bottom_roots", Bottom::kRoots},
                                                     {"bottom_lava", Bottom::kLava}};
   for (const auto& [name, kind] : bottoms) {
-    set.Add(fam, name, kWidth, 140, kPivotBottom,
+    set.Add(fam, name, kWidth, kStripHeight + kTallMargin, kPivotTop,
             [kind = kind](Canvas& c) { DrawBottom(c, kind); });
   }
 }

@@ -21,13 +21,13 @@ void Canvas::Blend(int x, int y, Color c, float coverage) {
 
 template <typename CoverageFn>
 void Canvas::Cover(const Rect& bounds, const Paint& paint, float opacity, CoverageFn coverage) {
-  const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x0)) - 2);
+  const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x0)) + origin_x_ - 2);
   const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y0)) - 2);
-  const int x1 = std::min(width_, static_cast<int>(std::ceil(bounds.x1)) + 2);
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(bounds.x1)) + origin_x_ + 2);
   const int y1 = std::min(height_, static_cast<int>(std::ceil(bounds.y1)) + 2);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      const Vec2 p{static_cast<float>(x - origin_x_) + 0.5f, static_cast<float>(y) + 0.5f};
       const float cov = coverage(p);
       if (cov <= 0) continue;
       Blend(x, y, paint(p), cov * opacity);
@@ -54,13 +54,13 @@ void Canvas::Stroke(const Shape& shape, float width, const Paint& paint, float o
 
 void Canvas::Modulate(const Shape& shape, const std::function<float(Vec2)>& amount) {
   const Rect& b = shape.bounds();
-  const int x0 = std::max(0, static_cast<int>(std::floor(b.x0)) - 1);
+  const int x0 = std::max(0, static_cast<int>(std::floor(b.x0)) + origin_x_ - 1);
   const int y0 = std::max(0, static_cast<int>(std::floor(b.y0)) - 1);
-  const int x1 = std::min(width_, static_cast<int>(std::ceil(b.x1)) + 1);
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(b.x1)) + origin_x_ + 1);
   const int y1 = std::min(height_, static_cast<int>(std::ceil(b.y1)) + 1);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      const Vec2 p{static_cast<float>(x - origin_x_) + 0.5f, static_cast<float>(y) + 0.5f};
       const float cov = Clamp01(0.5f - shape.Distance(p));
       if (cov <= 0) continue;
       Color& d = pixels_[static_cast<size_t>(y * width_ + x)];
@@ -77,7 +77,7 @@ void Canvas::Modulate(const Shape& shape, const std::function<float(Vec2)>& amou
 }
 
 void Canvas::FillMask(const Mask& mask, Vec2 top_left, const Paint& paint, float opacity) {
-  const int ox = static_cast<int>(std::lround(top_left.x));
+  const int ox = static_cast<int>(std::lround(top_left.x)) + origin_x_;
   const int oy = static_cast<int>(std::lround(top_left.y));
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
@@ -86,13 +86,16 @@ void Canvas::FillMask(const Mask& mask, Vec2 top_left, const Paint& paint, float
       if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
       const float cov = mask.alpha[static_cast<size_t>(y * mask.width + x)];
       if (cov <= 0) continue;
-      Blend(tx, ty, paint({static_cast<float>(tx) + 0.5f, static_cast<float>(ty) + 0.5f}),
+      Blend(tx, ty,
+            paint({static_cast<float>(tx - origin_x_) + 0.5f, static_cast<float>(ty) + 0.5f}),
             cov * opacity);
     }
   }
 }
 
 void Canvas::Draw(const Canvas& src, Rect target, float opacity) {
+  target.x0 += static_cast<float>(origin_x_);
+  target.x1 += static_cast<float>(origin_x_);
   const float sx = static_cast<float>(src.width_) / target.Width();
   const float sy = static_cast<float>(src.height_) / target.Height();
   const int taps_x = std::max(1, static_cast<int>(std::ceil(sx)));

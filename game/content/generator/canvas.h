@@ -27,6 +27,11 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // Moves everything painted from now on `x` pixels to the right: art laid out for a narrower
+  // picture lands in the middle of a wider one, whose sides the art paints at negative x and
+  // beyond its own width. Get() and the pixel operations (FlipX, MapColors) are not moved.
+  void SetOriginX(int x) { origin_x_ = x; }
+  int origin_x() const { return origin_x_; }
 
   void Fill(const Shape& shape, const Paint& paint, float opacity = 1.0f);
   void Fill(const Shape& shape, Color color, float opacity = 1.0f) {
@@ -57,6 +62,7 @@ class Canvas {
 
   int width_;
   int height_;
+  int origin_x_ = 0;
   std::vector<Color> pixels_;  // premultiplied
 };
 

@@ -17,6 +17,9 @@ namespace pal = palette;
 
 constexpr float kW = 1280;
 constexpr float kH = 720;
+// The sky, the hills and the meadow run on past the layout's edges into a wider picture.
+constexpr float kLeft = -kMenuSideSpare;
+constexpr float kRight = kW + kMenuSideSpare;
 constexpr float kMeadow = 560;  // where the hills meet the flat meadow
 constexpr float kMouth = 490;   // the floor of the mine entrance, up on the hill
 
@@ -41,7 +44,7 @@ void Cloud(Canvas& c, Vec2 at, float size) {
 }
 
 void Sky(Canvas& c) {
-  c.Fill(RoundRect({0, 0, kW, kH}, 0),
+  c.Fill(RoundRect({kLeft, 0, kRight, kH}, 0),
          LinearGradient({0, 0}, {0, 470},
                         {{0, pal::kSkyTop}, {0.55f, pal::kSkyMid}, {1, pal::kSkyHorizon}}));
   // The sun sits in the top-right corner, clear of the title.
@@ -65,7 +68,7 @@ void Sky(Canvas& c) {
 // A layer of hills from a ridge line down past the bottom, with a lit crest and soft grain.
 void HillLayer(Canvas& c, float (*ridge)(float), float top, Color crest, Color foot,
                uint32_t seed) {
-  const Shape hill = Below(ridge, {0, top, kW, kH});
+  const Shape hill = Below(ridge, {kLeft, top, kRight, kH});
   c.Fill(hill, Vertical(top, crest, top + 160, foot));
   c.Fill(Subtract(hill, Translate(hill, {0, 7})), Shade(crest, 0.18f), 0.7f);
   c.Modulate(hill, [seed](Vec2 p) { return (Fbm(p.x / 60, p.y / 30, 3, seed) - 0.5f) * 0.12f; });
@@ -354,7 +357,7 @@ void DrawMenuLandscape(Canvas& c) {
   Tree(c, {975, TowerHill(975) + 6}, 64, 5);
   MineEntrance(c);
   // The meadow: plain and calm, a little darker towards the bottom edge.
-  const Shape meadow = Below(Meadow, {0, kMeadow - 10, kW, kH});
+  const Shape meadow = Below(Meadow, {kLeft, kMeadow - 10, kRight, kH});
   c.Fill(meadow, Vertical(kMeadow, pal::kGrass.light, kH, pal::kGrass.base));
   c.Fill(Subtract(meadow, Translate(meadow, {0, 6})), Hex(0xc8f290), 0.8f);
   c.Modulate(meadow, [](Vec2 p) { return (Fbm(p.x / 70, p.y / 24, 3, 35) - 0.5f) * 0.1f; });

@@ -3,8 +3,12 @@
 
 #include "game/content/generator/canvas.h"
 
-// Full-screen backdrops of the menus, drawn for a 1280x720 canvas.
+// Full-screen backdrops of the menus, laid out for a 1280x720 canvas. Drawn into a wider one
+// with the origin moved kMenuSideSpare to the right, their sky, ground, walls and counter run
+// on into the sides, so the backdrop fills screens up to 1720 wide without stretching.
 namespace content {
+
+inline constexpr int kMenuSideSpare = 220;
 
 /// A sunny landscape over a mine entrance, with rails and a cart of gold on the left. The
 /// upper middle stays open sky for the title and the lower middle plain meadow for buttons.

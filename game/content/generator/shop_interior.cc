@@ -16,6 +16,9 @@ namespace {
 namespace pal = palette;
 
 constexpr float kW = 1280;
+// The wall, the beam and the counter run on past the layout's edges into a wider picture.
+constexpr float kLeft = -kMenuSideSpare;
+constexpr float kRight = kW + kMenuSideSpare;
 constexpr float kH = 720;
 constexpr float kBeam = 46;      // bottom of the ceiling beam
 constexpr float kCounter = 596;  // top of the counter
@@ -34,7 +37,7 @@ void Grain(Canvas& c, const Shape& s, uint32_t seed, bool vertical, float amount
 
 void Wall(Canvas& c) {
   Rng rng(0x706c616e6b);
-  for (float x = -20; x < kW; x += kPlank) {
+  for (float x = kLeft - 20; x < kRight; x += kPlank) {
     const Rect r = R(x, 0, x + kPlank, kCounter);
     const Shape plank = RoundRect(r, 0);
     const float tint = rng.Range(-0.07f, 0.05f);
@@ -56,11 +59,11 @@ void Wall(Canvas& c) {
     }
   }
   // The ceiling beam.
-  const Shape beam = RoundRect(R(-10, -10, kW + 10, kBeam), 0);
+  const Shape beam = RoundRect(R(kLeft - 10, -10, kRight + 10, kBeam), 0);
   c.Fill(beam, Vertical(0, Hex(0x7a4620), kBeam, Hex(0x5a3218)));
   Grain(c, beam, 90, false, 0.3f);
-  c.Fill(RoundRect(R(0, kBeam, kW, kBeam + 4), 0), pal::kInk);
-  c.Fill(RoundRect(R(0, kBeam + 4, kW, kBeam + 22), 0),
+  c.Fill(RoundRect(R(kLeft, kBeam, kRight, kBeam + 4), 0), pal::kInk);
+  c.Fill(RoundRect(R(kLeft, kBeam + 4, kRight, kBeam + 22), 0),
          Vertical(kBeam + 4, Hex(0x000000, 0.35f), kBeam + 22, Hex(0x000000, 0)));
 }
 
@@ -179,12 +182,12 @@ void Barrel(Canvas& c, Rect r) {
 }
 
 void Counter(Canvas& c) {
-  const Shape front = RoundRect(R(-10, kCounter + 14, kW + 10, kH + 10), 0);
+  const Shape front = RoundRect(R(kLeft - 10, kCounter + 14, kRight + 10, kH + 10), 0);
   c.Fill(front, Vertical(kCounter, Hex(0x8e5428), kH, Hex(0x5e3418)));
   Grain(c, front, 77, false);
   // Framed panels along the front.
   const float pw = kW / 6;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = -2; i < 8; ++i) {
     const float x = static_cast<float>(i) * pw;
     const Rect p = R(x + 22, kCounter + 44, x + pw - 22, kH - 16);
     c.Fill(RoundRect(p, 6), Hex(0x4a2a16), 0.5f);
@@ -192,12 +195,13 @@ void Counter(Canvas& c) {
     Grain(c, RoundRect(R(p.x0 + 5, p.y0 + 5, p.x1, p.y1), 5), 78 + static_cast<uint32_t>(i), false);
     c.Fill(RoundRect(R(p.x0 + 5, p.y1 - 6, p.x1, p.y1), 3), Hex(0x000000), 0.2f);
   }
-  const Shape top = RoundRect(R(-10, kCounter - 4, kW + 10, kCounter + 22), 0);
-  c.Fill(RoundRect(R(-10, kCounter - 10, kW + 10, kCounter - 4), 0), Hex(0x000000), 0.25f);
+  const Shape top = RoundRect(R(kLeft - 10, kCounter - 4, kRight + 10, kCounter + 22), 0);
+  c.Fill(RoundRect(R(kLeft - 10, kCounter - 10, kRight + 10, kCounter - 4), 0), Hex(0x000000),
+         0.25f);
   c.Fill(Grow(top, 3), pal::kInk);
   c.Fill(top, Vertical(kCounter - 4, Hex(0xe0a868), kCounter + 22, Hex(0xa86a34)));
   Grain(c, top, 79, false);
-  c.Fill(RoundRect(R(-10, kCounter + 22, kW + 10, kCounter + 34), 0),
+  c.Fill(RoundRect(R(kLeft - 10, kCounter + 22, kRight + 10, kCounter + 34), 0),
          Vertical(kCounter + 22, Hex(0x000000, 0.45f), kCounter + 34, Hex(0x000000, 0)));
 }
 
@@ -261,7 +265,7 @@ void DrawShopInterior(Canvas& c) {
   Lantern(c, {kW - 330, kBeam}, 40);
   // Darker corners pull the eye to the lit middle.
   c.Fill(
-      RoundRect(R(0, 0, kW, kH), 0),
+      RoundRect(R(kLeft, 0, kRight, kH), 0),
       RadialGradient({kW / 2, kH * 0.45f}, 820,
                      {{0, Hex(0x000000, 0)}, {0.55f, Hex(0x000000, 0)}, {1, Hex(0x1a0c04, 0.5f)}}));
   Counter(c);

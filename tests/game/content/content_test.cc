@@ -152,8 +152,9 @@ TEST_F(GeneratedContent, GoodsHaveClearCornersAndASolidBody) {
   EXPECT_GE(checked, 20);
 }
 
-// Backdrops fill the screen edge to edge; icons sit on clear ground so the button shows round
-// them, with a solid glyph in the middle.
+// Backdrops fill the screen edge to edge, as wide as the widest screen (1720x720, 24 world
+// units of the level) and, for the level, as tall as a 4:3 view (13.4 units); icons sit on clear
+// ground so the button shows round them, with a solid glyph in the middle.
 TEST_F(GeneratedContent, MenuBackdropsAreOpaqueAndIconsHaveClearCorners) {
   const nlohmann::json pictures = Manifest().at("pictures");
   struct Case {
@@ -163,13 +164,14 @@ TEST_F(GeneratedContent, MenuBackdropsAreOpaqueAndIconsHaveClearCorners) {
     bool backdrop;
   };
   const Case cases[] = {
-      {"menu_background", 1280, 720, true}, {"shop_background", 1280, 720, true},
-      {"icon_settings", 96, 96, false},     {"icon_play", 96, 96, false},
-      {"icon_quit", 96, 96, false},         {"icon_language", 96, 96, false},
-      {"icon_claw", 96, 96, false},         {"icon_video", 96, 96, false},
-      {"icon_gift", 96, 96, false},         {"icon_cart", 96, 96, false},
-      {"icon_music", 96, 96, false},        {"icon_sound", 96, 96, false},
-      {"icon_vibration", 96, 96, false},    {"icon_back", 96, 96, false},
+      {"menu_background", 1720, 720, true},   {"shop_background", 1720, 720, true},
+      {"background_level", 2400, 1340, true}, {"icon_settings", 96, 96, false},
+      {"icon_play", 96, 96, false},           {"icon_quit", 96, 96, false},
+      {"icon_language", 96, 96, false},       {"icon_claw", 96, 96, false},
+      {"icon_video", 96, 96, false},          {"icon_gift", 96, 96, false},
+      {"icon_cart", 96, 96, false},           {"icon_music", 96, 96, false},
+      {"icon_sound", 96, 96, false},          {"icon_vibration", 96, 96, false},
+      {"icon_back", 96, 96, false},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(pictures.contains(c.name)) << c.name;

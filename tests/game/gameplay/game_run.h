@@ -32,14 +32,14 @@ inline std::filesystem::path FreshDataDir(const std::string& prefix) {
 /// The whole game headless, as the autoplay tool runs it; nullptr (with `error`) when SDL
 /// cannot start. With `new_game`, start-up runs and New game is pressed in the main menu, so
 /// the level is asked for when this returns.
-inline std::unique_ptr<engine::HeadlessRunner> StartGame(const std::filesystem::path& data_dir,
-                                                         std::uint64_t seed, std::string* error,
-                                                         bool new_game = true) {
+inline std::unique_ptr<engine::HeadlessRunner> StartGame(
+    const std::filesystem::path& data_dir, std::uint64_t seed, std::string* error,
+    bool new_game = true, const engine::HeadlessOptions& headless = {}) {
   engine::World::Options options;
   options.seed = seed;
   options.data_dir = data_dir;
   options.content_dir = FindContentDir();
-  auto runner = engine::HeadlessRunner::Create(ProspectorApp(), options, error);
+  auto runner = engine::HeadlessRunner::Create(ProspectorApp(), options, error, headless);
   if (runner == nullptr || !new_game) return runner;
   engine::GameObject* button = runner->world().FindObject(MenuPaths::kNewGameButton);
   for (int i = 0; i < 120 && button != nullptr && !button->activeInHierarchy(); ++i) {
@@ -52,11 +52,11 @@ inline std::unique_ptr<engine::HeadlessRunner> StartGame(const std::filesystem::
 }
 
 /// Share of the pixels of `area` (logical pixels) in `picture` that pass `test`. The picture
-/// may be drawn at a multiple of the logical 1280x720.
+/// may be drawn at a multiple of the logical screen's size (its height is always 720).
 inline float ShareOfPixels(SDL_Surface* picture, SDL_FRect area,
                            const std::function<bool(SDL_Color)>& test) {
   int hits = 0, total = 0;
-  const float scale = static_cast<float>(picture->w) / engine::Camera::kScreenWidth;
+  const float scale = static_cast<float>(picture->h) / engine::Camera::kScreenHeight;
   for (int y = static_cast<int>(area.y * scale); y < static_cast<int>((area.y + area.h) * scale);
        ++y) {
     for (int x = static_cast<int>(area.x * scale); x < static_cast<int>((area.x + area.w) * scale);

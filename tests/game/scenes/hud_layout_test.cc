@@ -67,7 +67,7 @@ TEST_F(HudLayoutTest, PlatesSitInTheUpperCornersClearOfTheMinerAndThePlayArea) {
   EXPECT_GE(score.x, 0);
   EXPECT_LT(score.x + score.w, miner_left);
   EXPECT_GT(time.x, miner_right);
-  EXPECT_LE(time.x + time.w, engine::Camera::kScreenWidth);
+  EXPECT_LE(time.x + time.w, camera->ScreenWidth());
 }
 
 TEST_F(HudLayoutTest, TheLongestNumbersFitTheirLabels) {
