@@ -4,6 +4,7 @@
 
 namespace engine {
 
+struct InputState;
 struct PointerEvent;
 
 /// A service of the media layer (physics, rendering, UI input, audio) plugged into the
@@ -14,6 +15,9 @@ class System {
 
   /// Input phase, once per pointer event, in arrival order.
   virtual void OnPointer(const PointerEvent& event) { (void)event; }
+  /// Input phase, once per frame after the pointer events: the frame's keys and pad buttons
+  /// (and the back key), which the system may take for itself (InputState::consumed).
+  virtual void OnInput(InputState& input) { (void)input; }
   /// Physics phase, once per fixed step, after every behaviour's FixedUpdate.
   virtual void FixedStep(float step) { (void)step; }
   /// Late phase, after every LateUpdate and before destroyed objects are removed.

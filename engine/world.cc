@@ -51,6 +51,7 @@ std::int64_t Time::FrameCount() { return g_current ? g_current->clock().frame_co
 bool Input::GetBackKeyUp() { return g_current && g_current->input().back_released; }
 bool Input::GetBackKeyDown() { return g_current && g_current->input().back_pressed; }
 bool Input::GetBackKey() { return g_current && g_current->input().back_held; }
+bool Input::GetActionDown(Action action) { return g_current && g_current->input().Pressed(action); }
 
 // --- World -------------------------------------------------------------------------------
 
@@ -492,6 +493,7 @@ void World::Frame(float unscaled_delta) {
   for (const PointerEvent& event : input_.pointer_events) {
     for (auto& entry : systems_) entry.system->OnPointer(event);
   }
+  for (auto& entry : systems_) entry.system->OnInput(input_);
 
   // 3. Physics steps.
   fixed_accumulator_ += clock_.delta_time;

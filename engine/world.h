@@ -27,7 +27,8 @@ class PreferenceStore;
 ///
 /// One frame, in this order:
 ///   1. scene work: queued loads and unloads are carried out;
-///   2. input: pointer events go to the systems (UI routing), the back key state is set;
+///   2. input: pointer events go to the systems (UI routing), then the frame's keys and pad
+///      actions (a focused menu takes its own; the rest reach the behaviours);
 ///   3. physics: as many fixed 0.02 s steps as game time allows, each running pending
 ///      Starts, every FixedUpdate, then the systems' FixedStep (physics world, contacts);
 ///   4. frame updates: pending Starts, then every Update;

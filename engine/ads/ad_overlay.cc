@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -158,7 +159,12 @@ AdOverlay& AdOverlay::Build(World& world) {
   GameObject* close =
       Element(scene, "CloseButton", card, kTopRight, {-kInset, -kInset}, kCloseSize);
   Fill(close, Plate());
-  close->AddComponent<Button>()->onClick().AddListener([overlay] { overlay->OnClosePressed(); });
+  auto* close_button = close->AddComponent<Button>();
+  close_button->onClick().AddListener([overlay] { overlay->OnClosePressed(); });
+  // Over the whole game: keys and a pad's buttons go to the ad alone, back closes it.
+  auto* card_focus = interstitial->AddComponent<FocusGroup>();
+  card_focus->SetBackButton(close_button);
+  card_focus->SetCapturesAll(true);
   Icon(scene, close, kCentre, {}, kCloseIcon);
   Caption(Element(scene, "Fallback", close, kCentre, {}, kCloseSize), "X", 34);
   overlay->close_button_ = close;
@@ -181,7 +187,11 @@ AdOverlay& AdOverlay::Build(World& world) {
   GameObject* skip = Element(scene, "SkipButton", clip, kBottomRight,
                              {-kInset, kInset + kProgressHeight}, kSkipSize);
   Fill(skip, Plate());
-  skip->AddComponent<Button>()->onClick().AddListener([overlay] { overlay->OnSkipPressed(); });
+  auto* skip_button = skip->AddComponent<Button>();
+  skip_button->onClick().AddListener([overlay] { overlay->OnSkipPressed(); });
+  auto* video_focus = video->AddComponent<FocusGroup>();
+  video_focus->SetBackButton(skip_button);
+  video_focus->SetCapturesAll(true);
   Caption(Element(scene, "Caption", skip, kBottomLeft, {16, 0}, {110, kSkipSize.y}), "SKIP", 28);
   Icon(scene, skip, kBottomRight, {-14, (kSkipSize.y - kSkipIcon) / 2}, kSkipIcon);
   overlay->skip_button_ = skip;

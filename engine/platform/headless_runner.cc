@@ -55,6 +55,25 @@ void HeadlessRunner::BackKeyUp() {
   world_->input().back_held = false;
 }
 
+void HeadlessRunner::Feed(const SDL_Event& event) { keys_and_pads_.Handle(event, world_->input()); }
+
+void HeadlessRunner::Key(SDL_Scancode key, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = key;
+  event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+  Feed(event);
+}
+
+void HeadlessRunner::PadButton(SDL_GameControllerButton button, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  event.cbutton.button = static_cast<Uint8>(button);
+  event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+  Feed(event);
+}
+
 void HeadlessRunner::Draw() {
   SDL_Renderer* renderer = sdl_->renderer();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -6,6 +6,7 @@
 
 #include "engine/platform/app.h"
 #include "engine/platform/sdl_context.h"
+#include "engine/platform/sdl_input.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -43,6 +44,11 @@ class HeadlessRunner {
   void PointerUp(Vec2 position);
   void BackKeyDown();
   void BackKeyUp();
+  /// Queues a key or pad event for the next frame, translated as a window's would be
+  /// (engine/platform/sdl_input.h); no pad is opened.
+  void Feed(const SDL_Event& event);
+  void Key(SDL_Scancode key, bool down);
+  void PadButton(SDL_GameControllerButton button, bool down);
   /// Draws the current state into the offscreen picture, as a window would show it.
   void Draw();
   SDL_Renderer* renderer() const { return sdl_->renderer(); }
@@ -53,6 +59,7 @@ class HeadlessRunner {
   HeadlessRunner() = default;
   std::unique_ptr<SdlContext> sdl_;
   std::unique_ptr<World> world_;
+  SdlInput keys_and_pads_{false};
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/platform/sdl_context.h"
+#include "engine/platform/sdl_input.h"
 #include "engine/platform/window_shape.h"
 
 namespace engine {
@@ -22,21 +23,12 @@ class EventPump {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (shape_.Handle(event)) continue;
+      // Keys and pads (the back key among them) become actions; the switch below may still
+      // look at a key for the window's own use.
+      keys_and_pads_.Handle(event, input);
       switch (event.type) {
         case SDL_QUIT:
           return false;
-        case SDL_KEYDOWN:
-          if (IsBack(event.key.keysym) && !event.key.repeat) {
-            input.back_pressed = true;
-            input.back_held = true;
-          }
-          break;
-        case SDL_KEYUP:
-          if (IsBack(event.key.keysym)) {
-            input.back_released = true;
-            input.back_held = false;
-          }
-          break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           if (event.button.button == SDL_BUTTON_LEFT) {
@@ -75,10 +67,6 @@ class EventPump {
   }
 
  private:
-  static bool IsBack(const SDL_Keysym& key) {
-    return key.scancode == SDL_SCANCODE_ESCAPE || key.scancode == SDL_SCANCODE_AC_BACK;
-  }
-
   Vec2 FingerToLogical(float x, float y) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
@@ -103,6 +91,7 @@ class EventPump {
   SDL_Renderer* renderer_;
   SDL_Window* window_;
   WindowShape& shape_;
+  SdlInput keys_and_pads_{true};
   bool in_background_ = false;
 };
 

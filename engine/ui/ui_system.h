@@ -46,11 +46,13 @@ class UiSystem : public System {
 
   FontCache& fonts() { return fonts_; }
 
- private:
   /// Active canvases in drawing order.
   std::vector<Canvas*> SortedCanvases() const;
-  /// Objects of a canvas's layer in drawing order (nested canvases excluded).
+  /// Objects of a canvas's layer in drawing order (nested canvases excluded); `root` is the
+  /// canvas's own object.
   void CollectElements(GameObject& object, bool root, std::vector<GameObject*>& out) const;
+
+ private:
   void DrawElement(GameObject& object, bool root, bool greyed, SDL_Renderer* renderer,
                    TextureCache& textures);
   TextureCache& Textures();

@@ -11,6 +11,8 @@
 #include "engine/log.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/focus_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
 #include "game/data/definitions.h"
@@ -41,6 +43,11 @@ void InstallProspector(engine::World& world, const std::filesystem::path& data_d
   SetLayerCollisions(*world.AddSystem<engine::PhysicsSystem>());
   world.AddSystem<engine::RenderSystem>(world);
   world.AddSystem<engine::UiSystem>(world);
+  // After the UI, so the focus ring is drawn over the canvases. The picture's inner edge
+  // lies 24 pixels in from its sides with corners of 48 (the content generator's numbers).
+  auto* focus = world.AddSystem<engine::FocusSystem>(world);
+  engine::SpriteLibrary& pictures = engine::SpriteLibrary::Of(world);
+  if (pictures.Has("focus_ring")) focus->SetRing(pictures.Get("focus_ring"), 24, 48);
   world.AddSystem<engine::AudioSystem>(world);
   world.AddSystem<engine::AnalyticsService>(world.data_dir());
 

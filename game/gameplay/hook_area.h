@@ -15,6 +15,9 @@ class HookArea : public GameScript {
  public:
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
+  /// Confirm (Enter, Space, a pad's A) or down drops the claw as a touch would: only while
+  /// a touch in the middle of the area would reach it (no card or shade over the field).
+  void Update() override;
 };
 
 }  // namespace game

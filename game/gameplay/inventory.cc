@@ -5,9 +5,35 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world.h"
+
 namespace game {
 
 void Inventory::Start() { RegisterGameEventController(); }
+
+void Inventory::Update() {
+  if (!engine::Input::GetActionDown(engine::Action::kUp) &&
+      !engine::Input::GetActionDown(engine::Action::kItem)) {
+    return;
+  }
+  const auto* ui = world().GetSystem<engine::UiSystem>();
+  for (const engine::Handle<InventoryItem>& item : item_pickup_list_) {
+    engine::Button* button = item ? item->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr || !button->IsActiveAndEnabled() || !button->interactable()) continue;
+    // The first button a tap could press now: a card over the bar keeps keys off it too.
+    const auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+    if (ui != nullptr && rect != nullptr) {
+      const SDL_FRect r = rect->ScreenRect();
+      if (ui->PointerTarget({r.x + r.w / 2, r.y + r.h / 2}) != &button->gameObject()) continue;
+    }
+    button->Press();
+    return;
+  }
+}
 
 void Inventory::SetCanUse(bool can_use) {
   for (const engine::Handle<InventoryItem>& item : item_pickup_list_) {

@@ -37,6 +37,8 @@ class Inventory : public GameScript {
 
   /// Listens to the global channel, which the forwarding needs.
   void Start() override;
+  /// Up or a pad's X or Y presses the first button that holds pieces (a bomb), as a tap.
+  void Update() override;
 
  private:
   /// Shows `item` on `button` with `count` pieces and forwards the button's events.

@@ -5,6 +5,7 @@
 
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/static_instance.h"
@@ -54,6 +55,12 @@ void SettingPanel::Awake() {
     isvibrationon.Get() = true;
   }
   PlaceAt(hidden_position_);
+  SetFocusable(false);
+}
+
+// The panel stays active while hidden, below the screen: its keys' focus goes with Visible.
+void SettingPanel::SetFocusable(bool v) {
+  if (auto* group = gameObject().GetComponent<engine::FocusGroup>()) group->set_enabled(v);
 }
 
 void SettingPanel::OnEnable() { PlaceAt(visible_ ? shown_position_ : hidden_position_); }
@@ -62,6 +69,7 @@ void SettingPanel::OnEnable() { PlaceAt(visible_ ? shown_position_ : hidden_posi
 
 void SettingPanel::SetVisible(bool v) {
   visible_ = v;
+  SetFocusable(v);
   if (engine::Animator* animator = animator_.Get()) animator->SetBool("In", v);
   StopRoutine(slide_);
   slide_ = 0;

@@ -60,6 +60,7 @@ class SettingPanel : public GameScript {
   void DumpState(nlohmann::ordered_json& out) const override;
 
  private:
+  void SetFocusable(bool v);
   void OnMusic();
   void OnClose();
   void SetButtonLook(engine::Button* button, const std::shared_ptr<engine::Sprite>& sprite);

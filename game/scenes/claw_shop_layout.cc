@@ -6,6 +6,7 @@
 #include "engine/handle.h"
 #include "engine/render/color.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -167,13 +168,16 @@ void BuildClawShop(engine::Scene& scene) {
   GameObject* close = ui.Element("Close", card, UiAnchor::kTopRight, {-26, -18}, {88, 88});
   close->AddComponent<engine::Image>(ui.Sprite("button_round_normal"))->SetPreserveAspect(true);
   ui.Icon("Icon", close, "icon_close", UiAnchor::kCentre, {0, 2}, 52);
-  close->AddComponent<engine::Button>()->onClick().AddListener(
-      [panel = engine::Handle<GameObject>(panel)] {
-        RaiseGlobalEvent(std::make_shared<ButtonEventArgs>(""));  // the click sound only
-        if (panel) panel->SetActive(false);
-      });
+  auto* close_button = close->AddComponent<engine::Button>();
+  auto* focus = panel->AddComponent<engine::FocusGroup>();
+  focus->SetBackButton(close_button);
+  close_button->onClick().AddListener([panel = engine::Handle<GameObject>(panel)] {
+    RaiseGlobalEvent(std::make_shared<ButtonEventArgs>(""));  // the click sound only
+    if (panel) panel->SetActive(false);
+  });
 
   for (int claw = 1; claw <= 6; ++claw) BuildTile(ui, card, shop, claw);
+  focus->SetDefaultButton(shop->SelectButton.front().Get());  // the keys start on claw 1
 
   engine::Button* for_coins =
       Pill(ui, "WatchForCoins", card, UiAnchor::kBottomLeft, {90, 36}, kWideButtonSize,

@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -157,7 +158,9 @@ PlayerWinPanel* BuildWin(UiBuilder& ui, GameObject* complete) {
   auto* panel = parts.holder->AddComponent<PlayerWinPanel>();
   panel->set_score(parts.score);
   panel->set_btn_goto_menu(ui.Button("Menu", parts.card, kBackButton, "icon_home", "MENU", false));
-  panel->set_btn_next_level(ui.Button("Next", parts.card, kOnButton, "icon_next", "NEXT", true));
+  engine::Button* next = ui.Button("Next", parts.card, kOnButton, "icon_next", "NEXT", true);
+  panel->set_btn_next_level(next);
+  parts.holder->AddComponent<engine::FocusGroup>()->SetDefaultButton(next);  // the way on
   return panel;
 }
 
@@ -166,8 +169,9 @@ PlayerLostPanel* BuildLost(UiBuilder& ui, GameObject* complete) {
   auto* panel = parts.holder->AddComponent<PlayerLostPanel>();
   panel->set_score(parts.score);
   panel->set_btn_goto_menu(ui.Button("Menu", parts.card, kBackButton, "icon_home", "MENU", false));
-  panel->set_btn_retry_level(
-      ui.Button("Retry", parts.card, kOnButton, "icon_resume", "RETRY", true));
+  engine::Button* retry = ui.Button("Retry", parts.card, kOnButton, "icon_resume", "RETRY", true);
+  panel->set_btn_retry_level(retry);
+  parts.holder->AddComponent<engine::FocusGroup>()->SetDefaultButton(retry);
   return panel;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -16,6 +17,7 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/pause_menu.h"
 #include "game/menus/setting_panel.h"
+#include "game/scenes/controls_layout.h"
 #include "game/shell/startup.h"
 #include "game/shell/ui_manager.h"
 #include "game/ui/ui_builder.h"
@@ -132,21 +134,25 @@ SettingPanel* BuildSettingPanel(UiBuilder& ui, GameObject* menu) {
   GameObject* holder = ui.FullScreen("SettingPanel", menu);
   holder->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -kSettingsDrop});
   ui.Shade(holder, 0.45f);
-  GameObject* card = ui.Card(holder, {640, 500}, "SETTINGS");
+  // The switches on the left, the keys and pad buttons on the right.
+  GameObject* card = ui.Card(holder, {1040, 600}, "SETTINGS");
+  BuildControlsList(ui, card, {482, -96});
   holder->AddComponent<engine::Animator>();
   auto* panel = holder->AddComponent<SettingPanel>();
   panel->set_slide_positions({0, 0}, {0, -kSettingsDrop});
 
   engine::Button* music =
-      SwitchButton(ui, "Music", card, UiAnchor::kTopLeft, {110, -80}, "switch_music_on");
-  Caption(ui, "MusicCaption", card, "MUSIC", UiAnchor::kTopLeft, {270, -112}, {300, 64});
+      SwitchButton(ui, "Music", card, UiAnchor::kTopLeft, {80, -96}, "switch_music_on");
+  Caption(ui, "MusicCaption", card, "MUSIC", UiAnchor::kTopLeft, {236, -128}, {260, 64});
   engine::Button* vibration =
-      SwitchButton(ui, "Vibration", card, UiAnchor::kTopLeft, {110, -222}, "switch_vibration_on");
-  Caption(ui, "VibrationCaption", card, "VIBRATION", UiAnchor::kTopLeft, {270, -254}, {300, 64});
+      SwitchButton(ui, "Vibration", card, UiAnchor::kTopLeft, {80, -250}, "switch_vibration_on");
+  Caption(ui, "VibrationCaption", card, "VIBRATION", UiAnchor::kTopLeft, {236, -282}, {260, 64});
   vibration->onClick().AddListener([panel] { panel->onclickvibrationbtn(); });
   engine::Button* close = MenuButton(ui, "Close", card, UiAnchor::kBottom, {0, 60}, {300, 90},
                                      "icon_back", "CLOSE", false);
 
+  auto* focus = holder->AddComponent<engine::FocusGroup>();
+  focus->SetBackButton(close);
   panel->set_btn_music(music);
   panel->set_btn_sound(vibration);
   panel->set_btn_close(close);
@@ -172,6 +178,7 @@ MainMenu* BuildMainMenu(UiBuilder& ui, engine::Scene& scene) {
   grid->SetConstraintCount(1);
   grid->FlexibleSize = false;  // buttons keep their height; a hidden one leaves no gap
 
+  menu->AddComponent<engine::FocusGroup>();  // the keys start on the first button
   auto* main_menu = menu->AddComponent<MainMenu>();
   main_menu->ContineButton = MenuButton(ui, "ContineButton", column, UiAnchor::kTop, {},
                                         kMenuButtonSize, "icon_play", "CONTINUE", true);
@@ -194,9 +201,12 @@ PauseMenu* BuildPauseMenu(UiBuilder& ui, engine::Scene& scene) {
   ui.Shade(holder, 0.6f);
   GameObject* card = ui.Card(holder, {760, 560}, "PAUSED");
   auto* menu = holder->AddComponent<PauseMenu>();
+  // No back button: the back key resumes through the game manager, as it paused.
+  auto* focus = holder->AddComponent<engine::FocusGroup>();
 
   menu->ResumeButton = MenuButton(ui, "Resume", card, UiAnchor::kTop, {0, -96}, {440, 100},
                                   "icon_resume", "RESUME", true);
+  focus->SetDefaultButton(menu->ResumeButton.Get());
   menu->MenuButton = MenuButton(ui, "Menu", card, UiAnchor::kTop, {-150, -222}, {280, 92},
                                 "icon_home", "MENU", false);
   menu->QuitButton = MenuButton(ui, "Quit", card, UiAnchor::kTop, {150, -222}, {280, 92},

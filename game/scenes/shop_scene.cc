@@ -7,6 +7,7 @@
 #include "engine/render/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -143,6 +144,8 @@ void BuildShopScene(engine::Scene& scene) {
   GameObject* canvas = scene.CreateObject(ShopScenePaths::kShop);
   canvas->AddComponent<engine::Canvas>();
   auto* shop = canvas->AddComponent<ShopManager>();
+  // The keys start on the first offer and go down the shelf to NEXT.
+  canvas->AddComponent<engine::FocusGroup>();
 
   ui.Backdrop("Backdrop", canvas, kBackdrop);
   ui.Shade(canvas, 0.3f)->GetComponent<engine::Image>()->SetRaycastTarget(false);

@@ -28,7 +28,16 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-  if (current_state_ != GameState::PREGAME && engine::Input::GetBackKeyUp()) TogglePause();
+  if (current_state_ != GameState::PREGAME && engine::Input::GetBackKeyUp()) {
+    TogglePause();
+  } else if (engine::Input::GetActionDown(engine::Action::kPause)) {
+    // The pause key (P, a pad's Start) pauses only what a pause can hold: a level or the shop
+    // that runs, not the menu or a level's result card (time already stands still there);
+    // and it resumes what it paused.
+    const bool running = current_state_ == GameState::RUNNING && !scenes_loaded_.empty() &&
+                         engine::Time::TimeScale() > 0;
+    if (running || current_state_ == GameState::PAUSED) TogglePause();
+  }
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -70,6 +70,21 @@ class BackProbe : public engine::Behaviour {
   void OnApplicationQuit() override { engine::Log::Info("quitting"); }
 };
 
+// Logs each action the world's behaviours see, by name.
+class ActionProbe : public engine::Behaviour {
+ public:
+  void Update() override {
+    using engine::Action;
+    const std::pair<Action, const char*> names[] = {
+        {Action::kConfirm, "confirm"}, {Action::kUp, "up"},       {Action::kDown, "down"},
+        {Action::kLeft, "left"},       {Action::kRight, "right"}, {Action::kPause, "pause"},
+        {Action::kItem, "item"}};
+    for (const auto& [action, name] : names) {
+      if (engine::Input::GetActionDown(action)) engine::Log::Info(name);
+    }
+  }
+};
+
 engine::AppDefinition TestApp() {
   engine::AppDefinition app;
   app.install = [](engine::World& world, SDL_Renderer*) {
@@ -77,6 +92,7 @@ engine::AppDefinition TestApp() {
     world.registry().Register("Root", [](engine::Scene& scene) {
       engine::GameObject* menu = scene.CreateObject("Menu");
       menu->AddComponent<BackProbe>();
+      menu->AddComponent<ActionProbe>();
       scene.CreateObject("Go", menu)->AddComponent<TestButton>();
       scene.CreateObject("Off", menu)->AddComponent<TestButton>()->enabled_for_press = false;
       engine::GameObject* hidden = scene.CreateObject("Hidden", menu);
@@ -172,6 +188,44 @@ frames 100
   EXPECT_EQ((*dump)["dump"]["objects"][2]["components"][0]["interactable"], false);
   EXPECT_EQ(lines.back().value("log", json::object()).value("text", ""), "quitting")
       << "nothing runs after app quit";
+}
+
+TEST_F(AutoplayTest, KeyAndPadCommandsTakeThePlayersPathAndUnknownNamesAreErrors) {
+  int status = -1;
+  const auto lines = Run(R"(key enter
+key space
+key down
+key up
+key left
+key right
+key p
+key escape
+pad a
+pad b
+pad x
+pad y
+pad start
+pad down
+key tab
+pad z
+frames 1
+dump
+)",
+                         &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(Values(lines, "log"),
+            (std::vector<std::string>{"confirm", "confirm", "down", "up", "left", "right", "pause",
+                                      "back released", "confirm", "back released", "item", "item",
+                                      "pause", "down"}));
+  EXPECT_EQ(
+      Values(lines, "error"),
+      (std::vector<std::string>{"line 15: usage: key back|enter|space|escape|up|down|left|right|p",
+                                "line 16: usage: pad a|b|x|y|start|up|down|left|right"}));
+  int dumped_at = -1;
+  for (const json& line : lines) {
+    if (line.contains("dump")) dumped_at = line["frame"];
+  }
+  EXPECT_EQ(dumped_at, 29) << "each press takes two frames";
 }
 
 TEST_F(AutoplayTest, ScreenshotIsWrittenAndAnUnwritablePathIsAnError) {

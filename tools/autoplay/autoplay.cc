@@ -83,6 +83,18 @@ class Session {
         runner_.BackKeyUp();
         runner_.Frames(1);
         break;
+      case Kind::kKey:
+        runner_.Key(static_cast<SDL_Scancode>(c.code), true);
+        runner_.Frames(1);
+        runner_.Key(static_cast<SDL_Scancode>(c.code), false);
+        runner_.Frames(1);
+        break;
+      case Kind::kPad:
+        runner_.PadButton(static_cast<SDL_GameControllerButton>(c.code), true);
+        runner_.Frames(1);
+        runner_.PadButton(static_cast<SDL_GameControllerButton>(c.code), false);
+        runner_.Frames(1);
+        break;
       case Kind::kAppPause:
         runner_.world().NotifyApplicationPause(true);
         break;

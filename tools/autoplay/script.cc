@@ -1,6 +1,9 @@
 #include "tools/autoplay/script.h"
 
+#include <SDL.h>
+
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace autoplay {
@@ -19,6 +22,28 @@ bool ReadArgs(std::istringstream& words, T&... out) {
   if (!((words >> out) && ...)) return false;
   std::string extra;
   return !(words >> extra);
+}
+
+const std::map<std::string, int>& Keys() {
+  static const std::map<std::string, int> keys = {
+      {"enter", SDL_SCANCODE_RETURN},  {"space", SDL_SCANCODE_SPACE},
+      {"escape", SDL_SCANCODE_ESCAPE}, {"up", SDL_SCANCODE_UP},
+      {"down", SDL_SCANCODE_DOWN},     {"left", SDL_SCANCODE_LEFT},
+      {"right", SDL_SCANCODE_RIGHT},   {"p", SDL_SCANCODE_P}};
+  return keys;
+}
+
+const std::map<std::string, int>& PadButtons() {
+  static const std::map<std::string, int> buttons = {{"a", SDL_CONTROLLER_BUTTON_A},
+                                                     {"b", SDL_CONTROLLER_BUTTON_B},
+                                                     {"x", SDL_CONTROLLER_BUTTON_X},
+                                                     {"y", SDL_CONTROLLER_BUTTON_Y},
+                                                     {"start", SDL_CONTROLLER_BUTTON_START},
+                                                     {"up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+                                                     {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+                                                     {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+                                                     {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT}};
+  return buttons;
 }
 
 std::optional<Command> ParseLine(const std::string& line, int number, std::string* error) {
@@ -54,8 +79,24 @@ std::optional<Command> ParseLine(const std::string& line, int number, std::strin
     if (!ReadArgs(words, c.text)) return fail("usage: press PATH");
   } else if (verb == "key") {
     std::string key;
-    if (!ReadArgs(words, key) || key != "back") return fail("usage: key back");
-    c.kind = Command::Kind::kKeyBack;
+    const std::string usage = std::string("usage: key ") + kKeyNames;
+    if (!ReadArgs(words, key)) return fail(usage);
+    if (key == "back") {
+      c.kind = Command::Kind::kKeyBack;
+    } else {
+      const auto found = Keys().find(key);
+      if (found == Keys().end()) return fail(usage);
+      c.kind = Command::Kind::kKey;
+      c.code = found->second;
+    }
+  } else if (verb == "pad") {
+    std::string button;
+    const std::string usage = std::string("usage: pad ") + kPadNames;
+    if (!ReadArgs(words, button)) return fail(usage);
+    const auto found = PadButtons().find(button);
+    if (found == PadButtons().end()) return fail(usage);
+    c.kind = Command::Kind::kPad;
+    c.code = found->second;
   } else if (verb == "app") {
     std::string what;
     if (!ReadArgs(words, what)) return fail("usage: app pause|resume|quit");

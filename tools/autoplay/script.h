@@ -23,6 +23,8 @@ struct Command {
     kTap,         // tap X Y
     kPress,       // press PATH
     kKeyBack,     // key back
+    kKey,         // key enter|space|escape|up|down|left|right|p
+    kPad,         // pad a|b|x|y|start|up|down|left|right
     kAppPause,    // app pause
     kAppResume,   // app resume
     kAppQuit,     // app quit
@@ -44,7 +46,12 @@ struct Command {
   std::string text;    // press path, screenshot file, error message, pref key
   std::string pref;    // pref: "int", "text" or "delete"
   std::string value;   // pref text
+  int code = 0;        // key: an SDL scancode; pad: an SDL game-controller button
 };
+
+/// The key names of `key NAME` and the pad buttons of `pad NAME`, for the usage lines.
+inline constexpr const char* kKeyNames = "back|enter|space|escape|up|down|left|right|p";
+inline constexpr const char* kPadNames = "a|b|x|y|start|up|down|left|right";
 
 /// Reads a script: one command per line; blank lines and text after '#' are ignored. A bad
 /// line becomes a kInvalid command, so that it is reported where it stands.

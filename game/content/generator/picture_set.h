@@ -16,6 +16,12 @@ inline constexpr Vec2 kPivotTop{0.5f, 1.0f};
 
 inline constexpr float kPixelsPerUnit = 100.0f;
 
+// The focus ring's picture: its size, and where its inner edge lies (see DrawFocusRing). The
+// game hands the same two numbers to the engine's focus system.
+inline constexpr int kFocusRingSize = 176;
+inline constexpr float kFocusRingInset = 24;
+inline constexpr float kFocusRingRadius = 48;
+
 struct PictureRecipe {
   std::string name;
   std::string family;

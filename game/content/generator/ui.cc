@@ -271,6 +271,24 @@ void DrawAppIcon(Canvas& c) {
   c.Stroke(Grow(tile, -s * 0.012f), s * 0.02f, Solid(Hex(0xffffff, 0.35f)));
 }
 
+// The keyboard and pad focus: a gold band with dark rims and a warm glow outside, drawn
+// nine-sliced around the focused button. Its inner edge lies kFocusRingInset pixels in from
+// the picture's sides with corners of kFocusRingRadius, which the game tells the engine.
+void DrawFocusRing(Canvas& c) {
+  const Rect inner{kFocusRingInset, kFocusRingInset, W(c) - kFocusRingInset,
+                   H(c) - kFocusRingInset};
+  const Shape hole = RoundRect(inner, kFocusRingRadius);
+  const float band = 9;
+  const Shape outer = Grow(hole, band);
+  c.FillSoft(Subtract(Grow(hole, band + 11), hole), Solid(Hex(0xffc020)), 10, 0.75f);
+  c.Fill(Subtract(Grow(outer, 3), Grow(hole, -3)), pal::kInk);
+  c.Fill(Subtract(outer, hole),
+         LinearGradient({0, inner.y0 - band}, {0, inner.y1 + band},
+                        {{0, pal::kGold.light}, {0.45f, pal::kGold.base}, {1, pal::kGold.dark}}));
+  // A thin bright line along the band's middle catches the eye like polished brass.
+  c.Stroke(Grow(hole, band / 2), 2, Solid(Hex(0xfffbe0)), 0.8f);
+}
+
 }  // namespace
 
 void AddUiPictures(PictureSet& set) {
@@ -314,6 +332,7 @@ void AddUiPictures(PictureSet& set) {
   set.Add(fam, "icon_star", 96, 96, kPivotCentre, [](Canvas& c) { DrawStar(c, true); });
   set.Add(fam, "icon_star_empty", 96, 96, kPivotCentre, [](Canvas& c) { DrawStar(c, false); });
   set.Add(fam, "logo_title", 960, 280, kPivotCentre, DrawLogo);
+  set.Add(fam, "focus_ring", kFocusRingSize, kFocusRingSize, kPivotCentre, DrawFocusRing);
   set.Add(fam, "app_icon", 512, 512, kPivotCentre, DrawAppIcon);
 }
 

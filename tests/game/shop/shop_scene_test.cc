@@ -13,6 +13,7 @@
 #include "engine/platform/headless_runner.h"
 #include "engine/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -362,6 +363,32 @@ TEST_F(ShopSceneTest, LeavingWithoutBuyingPreparesTheNextLevelWithOneClick) {
   EXPECT_EQ(Text(std::string("Hud/") + HudPaths::kTargetLabel),
             std::to_string(document_->TagetScore()));
   EXPECT_EQ(Clicks(), 1);
+}
+
+// A player on a pad goes down the shelf from the first offer to NEXT and leaves with A, as
+// with a tap; the focus ring is drawn on the shop's picture for a person to look at.
+TEST_F(ShopSceneTest, ThePadWalksTheShelfToNextAndLeavesWithA) {
+  WinAndOpenShop();
+  runner_->Frames(static_cast<int>(engine::FocusSystem::kGuardSeconds * 60) + 1);
+  auto* focus = world().GetSystem<engine::FocusSystem>();
+  auto pad = [&](SDL_GameControllerButton button) {
+    runner_->PadButton(button, true);
+    runner_->Frames(1);
+    runner_->PadButton(button, false);
+    runner_->Frames(1);
+  };
+  pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // shows the focus on the first offer
+  ASSERT_NE(focus->focused(), nullptr);
+  EXPECT_EQ(focus->focused()->gameObject().parent(), Find(ShopScenePaths::Slot(0)));
+  pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  EXPECT_EQ(focus->focused(), Button(Part(0, "Buy")));
+  ASSERT_TRUE(runner_->Screenshot(kOutputDir / "shop_focus.png"));
+  for (int i = 0; i < ShopScenePaths::kSlotCount; ++i) pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(focus->focused(), Button(ShopScenePaths::kNextLevelButton));
+  pad(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(raised_.size(), 2u);
+  EXPECT_EQ(raised_[1].name, EventNames::LOAD_SCENE);
+  EXPECT_EQ(raised_[1].scene, SceneNames::MAIN);
 }
 
 }  // namespace
