@@ -6,6 +6,7 @@
 #include "game/ads/video_ad_manager.h"
 #include "game/core/event_names.h"
 #include "game/data/document.h"
+#include "game/shell/game_manager.h"
 #include "game/shell/game_state.h"
 #include "game/shell/sound_manager.h"
 
@@ -90,7 +91,11 @@ void UiManager::OnGameStateChanged(const StateChangedEventArgs& args) {
   if (args.NextState() == static_cast<int>(GameState::PAUSED)) {
     Setactive_pause_menu_(true);
   } else {
-    Setactive_main_menu_(false);
+    // Resuming over a level hides the menus. With no game scene loaded (the player left a
+    // level for the main menu) there is nothing to resume into: hiding the main menu would
+    // leave an empty screen, so it stays and only the pause menu goes.
+    const GameManager* manager = Singleton<GameManager>::Instance();
+    if (manager == nullptr || !manager->scenes_loaded().empty()) Setactive_main_menu_(false);
     Setactive_pause_menu_(false);
   }
 }

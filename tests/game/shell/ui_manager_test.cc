@@ -104,9 +104,9 @@ TEST_F(UiManagerTest, PauseOverALevelShowsThePauseMenuAndResumeHidesIt) {
 }
 
 // The pause menu's menu button leaves the level for the main menu with its music; the state
-// stays paused, so the back key then toggles it to running, which hides the main menu too
-// and leaves no panel and the root camera off.
-TEST_F(UiManagerTest, BackKeyInTheMainMenuAfterALevelHidesIt) {
+// stays paused, so the back key then toggles it: the pause menu shows over the main menu, and
+// the next toggle to running hides only the pause menu, since no level is there to resume.
+TEST_F(UiManagerTest, BackKeyInTheMainMenuAfterALevelKeepsTheMenu) {
   UntilMenu();
   NewGame();
   ToMenuFromLevel();
@@ -116,11 +116,13 @@ TEST_F(UiManagerTest, BackKeyInTheMainMenuAfterALevelHidesIt) {
   EXPECT_EQ(MusicClip(), "music_menu");
   EXPECT_TRUE(Music()->isPlaying());
   EXPECT_EQ(Manager()->CurrentState(), GameState::PAUSED);
-  BackKey();
-  EXPECT_EQ(Manager()->CurrentState(), GameState::RUNNING);
-  EXPECT_FALSE(Active(MenuPaths::kMainMenu));
-  EXPECT_FALSE(Active(MenuPaths::kPauseMenu));
-  EXPECT_FALSE(CameraOn());
+  for (const GameState expected : {GameState::RUNNING, GameState::PAUSED, GameState::RUNNING}) {
+    BackKey();
+    EXPECT_EQ(Manager()->CurrentState(), expected);
+    EXPECT_TRUE(Active(MenuPaths::kMainMenu));
+    EXPECT_EQ(Active(MenuPaths::kPauseMenu), expected == GameState::PAUSED);
+    EXPECT_TRUE(CameraOn());
+  }
 }
 
 }  // namespace
