@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/pixel_grid.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
@@ -65,11 +66,23 @@ void Image::DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const Sprit
                        rect.x + rect.w - border_.right * fit_x, rect.x + rect.w};
   const float dy[4] = {rect.y, rect.y + border_.top * fit_y,
                        rect.y + rect.h - border_.bottom * fit_y, rect.y + rect.h};
+  // Each edge is rounded to an output pixel once and shared by the slices on both sides of it,
+  // so no seam opens between them at a fractional window scale.
+  const PixelGrid grid(renderer);
+  int px[4], py[4];
+  for (int i = 0; i < 4; ++i) {
+    px[i] = grid.EdgeX(dx[i]);
+    py[i] = grid.EdgeY(dy[i]);
+    if (i > 0) {
+      px[i] = std::max(px[i], px[i - 1]);
+      py[i] = std::max(py[i], py[i - 1]);
+    }
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-      const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-      if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+      if (s.w <= 0 || s.h <= 0 || px[col + 1] <= px[col] || py[row + 1] <= py[row]) continue;
+      const SDL_FRect d = grid.Span(px[col], py[row], px[col + 1], py[row + 1]);
       SDL_RenderCopyF(renderer, texture, &s, &d);
     }
   }
