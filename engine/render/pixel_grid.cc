@@ -39,6 +39,11 @@ SDL_FRect PixelGrid::Span(int x0, int y0, int x1, int y1) const {
           ToLogical(y1 - y0, scale_y_)};
 }
 
+SDL_Rect PixelGrid::Covered(const SDL_FRect& rect) const {
+  return {static_cast<int>(scale_x_ * rect.x), static_cast<int>(scale_y_ * rect.y),
+          static_cast<int>(scale_x_ * rect.w), static_cast<int>(scale_y_ * rect.h)};
+}
+
 SDL_FRect PixelGrid::Snap(const SDL_FRect& rect) const {
   return Span(EdgeX(rect.x), EdgeY(rect.y), EdgeX(rect.x + rect.w), EdgeY(rect.y + rect.h));
 }

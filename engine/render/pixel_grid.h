@@ -24,6 +24,10 @@ class PixelGrid {
   /// renderer: its corner and size, scaled, are whole numbers (never a hair below one, which a
   /// truncating renderer would take as one pixel less).
   SDL_FRect Span(int x0, int y0, int x1, int y1) const;
+  /// The output pixels SDL's software renderer covers with `rect`: corner and size scaled and
+  /// each cut to a whole number on its own. A copy drawn on exactly these pixels is the same
+  /// picture that renderer draws for `rect`.
+  SDL_Rect Covered(const SDL_FRect& rect) const;
   /// `rect` with its edges moved to the nearest output pixel edges.
   SDL_FRect Snap(const SDL_FRect& rect) const;
 
