@@ -118,6 +118,20 @@ SurfacePtr LayOut(SDL_Surface* source, const TextureCache::Layout& layout) {
   return out;
 }
 
+// A texture holding `picture`'s pixels in its own format (RGBA32), which the offscreen picture
+// drawn headless has too: the software renderer then copies and blends without converting
+// each pixel. Falls back to the renderer's choice of format.
+TexturePtr SameFormatTexture(SDL_Renderer* renderer, SDL_Surface* picture) {
+  TexturePtr texture(SDL_CreateTexture(renderer, picture->format->format, SDL_TEXTUREACCESS_STATIC,
+                                       picture->w, picture->h));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch) != 0) {
+    return MakeTexture(renderer, picture);
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
 bool AllOpaque(const SDL_Surface* picture) {
   for (int y = 0; y < picture->h; ++y) {
     const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
@@ -151,7 +165,7 @@ TextureCache::Scaled TextureCache::GetScaled(SDL_Renderer* renderer, const Sprit
     SurfacePtr pixels = LayOut(grey ? grey.get() : surface, layout);
     if (pixels) {
       entry.opaque = AllOpaque(pixels.get());
-      entry.texture = MakeTexture(renderer, pixels.get());
+      entry.texture = SameFormatTexture(renderer, pixels.get());
     }
   }
   return {entry.texture.get(), entry.opaque};
@@ -161,6 +175,24 @@ void TextureCache::NextFrame() {
   ++frame_;
   std::erase_if(scaled_,
                 [&](const auto& entry) { return entry.second.last_used + kKeepFrames < frame_; });
+}
+
+const Sprite& TextureCache::SolidPixel(SDL_Color color) {
+  const Uint32 key =
+      (Uint32{color.r} << 24) | (Uint32{color.g} << 16) | (Uint32{color.b} << 8) | Uint32{color.a};
+  auto it = solid_pixels_.find(key);
+  if (it != solid_pixels_.end()) return *it->second;
+  // A colour that fades makes a pixel a frame; the scaled copies hold their own pixels, so the
+  // set can be emptied whenever it grows.
+  if (solid_pixels_.size() >= 1024) solid_pixels_.clear();
+  SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+  if (pixel) {
+    SDL_FillRect(pixel.get(), nullptr,
+                 SDL_MapRGBA(pixel->format, color.r, color.g, color.b, color.a));
+  }
+  auto sprite = std::make_unique<Sprite>("solid pixel", ShareSurface(std::move(pixel)),
+                                         SDL_Rect{0, 0, 1, 1}, Vec2{0.5f, 0.5f}, 1.0f);
+  return *solid_pixels_.emplace(key, std::move(sprite)).first->second;
 }
 
 SDL_Texture* TextureCache::Dot(SDL_Renderer* renderer) {

@@ -58,6 +58,9 @@ class TextureCache {
   static constexpr int kKeepFrames = 120;
   int scaled_size() const { return static_cast<int>(scaled_.size()); }
 
+  /// One pixel of `color` as a sprite: a flat colour drawn as a picture of it (GetScaled)
+  /// blends through the software renderer's fast copy instead of its slow blended fill.
+  const Sprite& SolidPixel(SDL_Color color);
   /// A soft white disc (32x32) that particles and dots are tinted from.
   SDL_Texture* Dot(SDL_Renderer* renderer);
   /// Drops every texture made for `renderer` (call before destroying a renderer that
@@ -73,6 +76,7 @@ class TextureCache {
   using Key = std::pair<SDL_Renderer*, std::pair<SDL_Surface*, Look>>;
   std::map<Key, Entry> entries_;
   std::map<SDL_Renderer*, TexturePtr> dots_;
+  std::map<Uint32, std::unique_ptr<Sprite>> solid_pixels_;
 
   struct ScaledEntry {
     std::shared_ptr<SDL_Surface> pixels;  // as in Entry

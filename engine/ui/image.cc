@@ -46,6 +46,19 @@ void Image::Draw(const UiDrawContext& context, const SDL_FRect& rect) {
   if (c.a == 0 || rect.w <= 0 || rect.h <= 0) return;
   const std::shared_ptr<Sprite>& sprite = stateSprite() ? stateSprite() : sprite_;
   if (!sprite) {
+    if (context.textures.ScalesOnCpu(context.renderer)) {
+      // The software renderer's blended fill works pixel by pixel in a slow general way; a
+      // picture of the colour at the same size blends the same pixels in its fast copy.
+      const SDL_Rect out = PixelGrid(context.renderer).Covered(rect);
+      if (out.w <= 0 || out.h <= 0) return;
+      const TextureCache::Layout layout{
+          {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, out.w, out.w}, {0, 0, out.h, out.h}};
+      if (DrawPrescaled(context.renderer, context.textures, context.textures.SolidPixel(c),
+                        TextureCache::Look::kNormal, layout, out.x, out.y,
+                        SDL_Color{255, 255, 255, 255})) {
+        return;
+      }
+    }
     SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(context.renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(context.renderer, &rect);
