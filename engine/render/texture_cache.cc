@@ -171,6 +171,12 @@ TextureCache::Scaled TextureCache::GetScaled(SDL_Renderer* renderer, const Sprit
   return {entry.texture.get(), entry.opaque};
 }
 
+int TextureCache::scaled_size() const {
+  return static_cast<int>(std::count_if(scaled_.begin(), scaled_.end(), [](const auto& entry) {
+    return entry.second.texture != nullptr;
+  }));
+}
+
 void TextureCache::NextFrame() {
   ++frame_;
   std::erase_if(scaled_,

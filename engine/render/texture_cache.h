@@ -56,7 +56,8 @@ class TextureCache {
   /// The render system calls it once per frame.
   void NextFrame();
   static constexpr int kKeepFrames = 120;
-  int scaled_size() const { return static_cast<int>(scaled_.size()); }
+  /// How many scaled copies are kept now.
+  int scaled_size() const;
 
   /// One pixel of `color` as a sprite: a flat colour drawn as a picture of it (GetScaled)
   /// blends through the software renderer's fast copy instead of its slow blended fill.
