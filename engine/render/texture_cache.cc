@@ -118,20 +118,6 @@ SurfacePtr LayOut(SDL_Surface* source, const TextureCache::Layout& layout) {
   return out;
 }
 
-// A texture holding `picture`'s pixels in its own format (RGBA32), which the offscreen picture
-// drawn headless has too: the software renderer then copies and blends without converting
-// each pixel. Falls back to the renderer's choice of format.
-TexturePtr SameFormatTexture(SDL_Renderer* renderer, SDL_Surface* picture) {
-  TexturePtr texture(SDL_CreateTexture(renderer, picture->format->format, SDL_TEXTUREACCESS_STATIC,
-                                       picture->w, picture->h));
-  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch) != 0) {
-    return MakeTexture(renderer, picture);
-  }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture;
-}
-
 bool AllOpaque(const SDL_Surface* picture) {
   for (int y = 0; y < picture->h; ++y) {
     const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
@@ -165,7 +151,7 @@ TextureCache::Scaled TextureCache::GetScaled(SDL_Renderer* renderer, const Sprit
     SurfacePtr pixels = LayOut(grey ? grey.get() : surface, layout);
     if (pixels) {
       entry.opaque = AllOpaque(pixels.get());
-      entry.texture = SameFormatTexture(renderer, pixels.get());
+      entry.texture = MakeTexture(renderer, pixels.get());
     }
   }
   return {entry.texture.get(), entry.opaque};
