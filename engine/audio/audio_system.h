@@ -17,7 +17,7 @@ class AudioSystem : public System {
  public:
   /// An SDL hint: while it is "1" no audio device is opened and no warning given. Headless
   /// runs set it: nobody hears them, and closing even SDL's dummy device waits for its mixing
-  /// thread (about 50 ms at exit).
+  /// thread (about 50 ms at exit). SdlContext sets it too when it could not open the device.
   static constexpr const char* kNoDeviceHint = "PROSPECTOR_AUDIO_NO_DEVICE";
 
   explicit AudioSystem(World& world);

@@ -82,6 +82,8 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
     context->audio_open_ = true;
   } else {
     Log::Warning(std::string("Audio unavailable, the game runs silent: ") + Mix_GetError());
+    // Said once: the audio system would try the same device again and say it a second time.
+    SDL_SetHint(AudioSystem::kNoDeviceHint, "1");
   }
 
   if (mode == Mode::kWindow) {

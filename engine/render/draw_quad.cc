@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/pixel_grid.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,23 @@ void DrawSkewed(const RenderContext& context, const Sprite& sprite, SDL_Texture*
 
 }  // namespace
 
+bool DrawPrescaled(SDL_Renderer* renderer, TextureCache& textures, const Sprite& sprite,
+                   TextureCache::Look look, const TextureCache::Layout& layout, int x, int y,
+                   SDL_Color color) {
+  const TextureCache::Scaled scaled = textures.GetScaled(renderer, sprite, look, layout);
+  if (!scaled.texture) return false;
+  const int w = layout.output_x[3] - layout.output_x[0];
+  const int h = layout.output_y[3] - layout.output_y[0];
+  SDL_SetTextureColorMod(scaled.texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(scaled.texture, color.a);
+  SDL_SetTextureBlendMode(
+      scaled.texture, scaled.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_Rect src{0, 0, w, h};
+  const SDL_FRect dst = PixelGrid(renderer).Span(x, y, x + w, y + h);
+  SDL_RenderCopyF(renderer, scaled.texture, &src, &dst);
+  return true;
+}
+
 void DrawSpriteQuad(const RenderContext& context, const Sprite& sprite, SDL_Texture* texture,
                     const Affine2& m, Color tint) {
   const SDL_Color color = tint.ToSdl();
@@ -50,9 +68,24 @@ void DrawSpriteQuad(const RenderContext& context, const Sprite& sprite, SDL_Text
   const float k = context.camera.PixelsPerUnit();
   const SDL_FPoint origin = context.ToScreen({m.tx, m.ty});
   const SDL_FRect dst{origin.x + x0 * k, origin.y - y_max * k, (x1 - x0) * k, (y_max - y_min) * k};
+  const SDL_Rect src = sprite.rect();
+  if (sn == 0 && cs > 0 && sy > 0 && context.textures.ScalesOnCpu(context.renderer)) {
+    // Upright and unmirrored on a renderer that scales on the CPU: drawn from a copy at its
+    // drawn size when one is kept (a level's backdrop, goods lying still), on the pixels the
+    // renderer would cover, so the picture is the same, only not scaled again every frame.
+    const SDL_Rect out = PixelGrid(context.renderer).Covered(dst);
+    if (out.w <= 0 || out.h <= 0) return;
+    const TextureCache::Layout layout{{src.x, src.x, src.x + src.w, src.x + src.w},
+                                      {src.y, src.y, src.y + src.h, src.y + src.h},
+                                      {0, 0, out.w, out.w},
+                                      {0, 0, out.h, out.h}};
+    if (DrawPrescaled(context.renderer, context.textures, sprite, TextureCache::Look::kNormal,
+                      layout, out.x, out.y, color)) {
+      return;
+    }
+  }
   const SDL_FPoint center{origin.x - dst.x, origin.y - dst.y};
   const double angle = -std::atan2(sn, cs) * kRadToDeg;
-  const SDL_Rect src = sprite.rect();
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   SDL_RenderCopyExF(context.renderer, texture, &src, &dst, angle, &center,

@@ -6,6 +6,7 @@
 #include "engine/render/color.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 
@@ -14,5 +15,13 @@ namespace engine {
 /// filtered copy; a skewed map falls back to a textured quad.
 void DrawSpriteQuad(const RenderContext& context, const Sprite& sprite, SDL_Texture* texture,
                     const Affine2& local_to_world, Color tint);
+
+/// Draws `sprite` laid out by `layout` with its top-left corner on output pixel (x, y), tinted
+/// by `color`, from the copy `textures` keeps at that size (opaque copies are copied, not
+/// blended). False, having drawn nothing, when there is no such copy (yet): draw it from the
+/// full texture then.
+bool DrawPrescaled(SDL_Renderer* renderer, TextureCache& textures, const Sprite& sprite,
+                   TextureCache::Look look, const TextureCache::Layout& layout, int x, int y,
+                   SDL_Color color);
 
 }  // namespace engine

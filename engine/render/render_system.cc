@@ -11,6 +11,7 @@ namespace engine {
 
 void RenderSystem::Render(SDL_Renderer* renderer) {
   drawn_last_frame_ = 0;
+  textures_.NextFrame();  // the UI draws from this cache after the world, in the same frame
   std::vector<Camera*> cameras = Camera::AllCameras(world_);
   if (cameras.empty()) return;
   std::stable_sort(cameras.begin(), cameras.end(),

@@ -3,28 +3,71 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/draw_quad.h"
+#include "engine/render/pixel_grid.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
+namespace {
+
+TextureCache::Look LookOf(const UiDrawContext& context) {
+  return context.greyed ? TextureCache::Look::kGreyed : TextureCache::Look::kNormal;
+}
+
+}  // namespace
+
+namespace {
+
+// Copies `src` of `sprite` onto `dst` (logical pixels); on a renderer that scales on the CPU,
+// from a copy kept at the drawn size, on the same output pixels.
+void CopyPicture(const UiDrawContext& context, SDL_Texture* texture, const Sprite& sprite,
+                 const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color) {
+  if (context.textures.ScalesOnCpu(context.renderer)) {
+    const SDL_Rect out = PixelGrid(context.renderer).Covered(dst);
+    if (out.w <= 0 || out.h <= 0) return;
+    const TextureCache::Layout layout{{src.x, src.x, src.x + src.w, src.x + src.w},
+                                      {src.y, src.y, src.y + src.h, src.y + src.h},
+                                      {0, 0, out.w, out.w},
+                                      {0, 0, out.h, out.h}};
+    if (DrawPrescaled(context.renderer, context.textures, sprite, LookOf(context), layout, out.x,
+                      out.y, color)) {
+      return;
+    }
+  }
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyF(context.renderer, texture, &src, &dst);
+}
+
+}  // namespace
 
 void Image::Draw(const UiDrawContext& context, const SDL_FRect& rect) {
   const SDL_Color c = DrawColor(context).ToSdl();
   if (c.a == 0 || rect.w <= 0 || rect.h <= 0) return;
   const std::shared_ptr<Sprite>& sprite = stateSprite() ? stateSprite() : sprite_;
   if (!sprite) {
+    if (context.textures.ScalesOnCpu(context.renderer)) {
+      // The software renderer's blended fill works pixel by pixel in a slow general way; a
+      // picture of the colour at the same size blends the same pixels in its fast copy.
+      const SDL_Rect out = PixelGrid(context.renderer).Covered(rect);
+      if (out.w <= 0 || out.h <= 0) return;
+      const TextureCache::Layout layout{
+          {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, out.w, out.w}, {0, 0, out.h, out.h}};
+      if (DrawPrescaled(context.renderer, context.textures, context.textures.SolidPixel(c),
+                        TextureCache::Look::kNormal, layout, out.x, out.y,
+                        SDL_Color{255, 255, 255, 255})) {
+        return;
+      }
+    }
     SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(context.renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(context.renderer, &rect);
     return;
   }
-  SDL_Texture* texture = context.textures.Get(
-      context.renderer, *sprite,
-      context.greyed ? TextureCache::Look::kGreyed : TextureCache::Look::kNormal);
+  SDL_Texture* texture = context.textures.Get(context.renderer, *sprite, LookOf(context));
   if (!texture) return;
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
   if (type_ == Type::kSliced) {
-    DrawSliced(context.renderer, texture, *sprite, rect);
+    DrawSliced(context, texture, *sprite, rect, c);
     return;
   }
   const SDL_Rect src = sprite->rect();
@@ -35,7 +78,7 @@ void Image::Draw(const UiDrawContext& context, const SDL_FRect& rect) {
     const int w = std::min(src.w, std::max(1, static_cast<int>(std::lround(rect.w / scale))));
     const int h = std::min(src.h, std::max(1, static_cast<int>(std::lround(rect.h / scale))));
     const SDL_Rect part{src.x + (src.w - w) / 2, src.y + (src.h - h) / 2, w, h};
-    SDL_RenderCopyF(context.renderer, texture, &part, &dst);
+    CopyPicture(context, texture, *sprite, part, dst, c);
     return;
   }
   if (preserve_aspect_ && src.w > 0 && src.h > 0) {
@@ -46,11 +89,11 @@ void Image::Draw(const UiDrawContext& context, const SDL_FRect& rect) {
     dst.x = rect.x + (rect.w - dst.w) / 2;
     dst.y = rect.y + (rect.h - dst.h) / 2;
   }
-  SDL_RenderCopyF(context.renderer, texture, &src, &dst);
+  CopyPicture(context, texture, *sprite, src, dst, c);
 }
 
-void Image::DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const Sprite& sprite,
-                       const SDL_FRect& rect) const {
+void Image::DrawSliced(const UiDrawContext& context, SDL_Texture* texture, const Sprite& sprite,
+                       const SDL_FRect& rect, SDL_Color color) const {
   const SDL_Rect src = sprite.rect();
   // Source columns and rows: margin, stretch, margin.
   const int sx[4] = {src.x, src.x + border_.left, src.x + src.w - border_.right, src.x + src.w};
@@ -65,12 +108,38 @@ void Image::DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const Sprit
                        rect.x + rect.w - border_.right * fit_x, rect.x + rect.w};
   const float dy[4] = {rect.y, rect.y + border_.top * fit_y,
                        rect.y + rect.h - border_.bottom * fit_y, rect.y + rect.h};
+  // Each edge is rounded to an output pixel once and shared by the slices on both sides of it,
+  // so no seam opens between them at a fractional window scale.
+  const PixelGrid grid(context.renderer);
+  int px[4], py[4];
+  for (int i = 0; i < 4; ++i) {
+    px[i] = grid.EdgeX(dx[i]);
+    py[i] = grid.EdgeY(dy[i]);
+    if (i > 0) {
+      px[i] = std::max(px[i], px[i - 1]);
+      py[i] = std::max(py[i], py[i - 1]);
+    }
+  }
+  if (px[3] <= px[0] || py[3] <= py[0]) return;
+  if (context.textures.ScalesOnCpu(context.renderer)) {
+    // The nine pieces put together once at the drawn size, and copied whole after that.
+    const TextureCache::Layout layout{{sx[0], sx[1], sx[2], sx[3]},
+                                      {sy[0], sy[1], sy[2], sy[3]},
+                                      {0, px[1] - px[0], px[2] - px[0], px[3] - px[0]},
+                                      {0, py[1] - py[0], py[2] - py[0], py[3] - py[0]}};
+    if (DrawPrescaled(context.renderer, context.textures, sprite, LookOf(context), layout, px[0],
+                      py[0], color)) {
+      return;
+    }
+  }
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-      const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-      if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
-      SDL_RenderCopyF(renderer, texture, &s, &d);
+      if (s.w <= 0 || s.h <= 0 || px[col + 1] <= px[col] || py[row + 1] <= py[row]) continue;
+      const SDL_FRect d = grid.Span(px[col], py[row], px[col + 1], py[row + 1]);
+      SDL_RenderCopyF(context.renderer, texture, &s, &d);
     }
   }
 }

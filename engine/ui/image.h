@@ -44,8 +44,8 @@ class Image : public Graphic {
   void DumpState(nlohmann::ordered_json& out) const override;
 
  private:
-  void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const Sprite& sprite,
-                  const SDL_FRect& rect) const;
+  void DrawSliced(const UiDrawContext& context, SDL_Texture* texture, const Sprite& sprite,
+                  const SDL_FRect& rect, SDL_Color color) const;
 
   std::shared_ptr<Sprite> sprite_;
   Type type_ = Type::kSimple;

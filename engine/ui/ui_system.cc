@@ -164,6 +164,7 @@ void UiSystem::DrawElement(GameObject& object, bool root, bool greyed, SDL_Rende
 
 void UiSystem::Render(SDL_Renderer* renderer) {
   TextureCache& textures = Textures();
+  if (&textures == own_textures_.get()) textures.NextFrame();
   for (Canvas* canvas : SortedCanvases()) {
     // A nested canvas inherits the greyed look of a disabled button around it.
     bool greyed = false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -10,6 +12,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -124,6 +127,68 @@ TEST_F(UiDrawTest, NineSliceKeepsTheFrameThinOnAWidePanel) {
   EXPECT_TRUE(ColorNear(canvas_.Pixel(102, 250), {250, 200, 30, 255}, 8));
   EXPECT_FALSE(ColorNear(canvas_.Pixel(120, 250), {250, 200, 30, 255}, 40));
   EXPECT_TRUE(ColorNear(canvas_.Pixel(697, 250), {250, 200, 30, 255}, 8));
+}
+
+// The software renderer draws still pictures from copies kept at their drawn size, from the
+// second frame they are drawn at that size on. At a fractional scale (0.75, a window smaller
+// than the logical screen), the copies give the first frame's picture again.
+TEST_F(UiDrawTest, ScaledCopiesDrawTheSamePictureAsScalingEachFrame) {
+  SDL_RenderSetScale(canvas_.renderer(), 0.75f, 0.75f);
+  Camera* camera = world_.CreateObject("Camera")->AddComponent<Camera>();
+  camera->SetBackgroundColor(Color::FromBytes(110, 70, 35));
+  const auto nugget_sprite =
+      PanelSprite("nugget", Color::FromBytes(240, 190, 40), Color::FromBytes(150, 100, 10));
+  for (int i = 0; i < 3; ++i) {
+    GameObject* nugget = world_.CreateObject("Nugget");
+    nugget->transform().SetPosition({-5.0f + 3.3f * i, -1.3f, 0});
+    nugget->transform().SetLocalScale({1.7f + 0.45f * i, 1.3f, 1});
+    nugget->AddComponent<SpriteRenderer>(nugget_sprite);
+  }
+  Image* panel = ui_.AddImage(canvas_object_, "Panel", {700.5f, 80.25f, 333.3f, 211.7f});
+  panel->SetSprite(
+      PanelSprite("panel", Color::FromBytes(70, 40, 20), Color::FromBytes(250, 200, 30)));
+  panel->SetBorder({12, 12, 12, 12});
+  ui_.AddImage(canvas_object_, "Icon", {90.7f, 60.2f, 97.1f, 61.3f})->SetSprite(nugget_sprite);
+  ui_.AddImage(canvas_object_, "Veil", {300.3f, 400.6f, 500, 90}, Color::Black().WithAlpha(0.5f));
+  TextureCache& textures = world_.GetSystem<RenderSystem>()->textures();
+
+  Draw();
+  EXPECT_EQ(textures.scaled_size(), 0) << "a size seen once is scaled as it is drawn";
+  const SDL_Surface* shot = canvas_.surface();
+  std::vector<Uint8> first(static_cast<const Uint8*>(shot->pixels),
+                           static_cast<const Uint8*>(shot->pixels) + shot->pitch * shot->h);
+  for (int frame = 0; frame < 2; ++frame) Draw();
+  EXPECT_EQ(textures.scaled_size(), 6) << "a copy for each picture at its drawn size";
+  canvas_.Pixel(0, 0);  // flushes the queued draws
+  const auto* again = static_cast<const Uint8*>(shot->pixels);
+  // Colour channels only: SDL's blends round the picture's own alpha each their way, and a
+  // window shows no alpha.
+  int off = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    if (i % 4 != 3 && std::abs(first[i] - again[i]) > 1) ++off;
+  }
+  EXPECT_EQ(off, 0) << "channels that differ by more than 1";
+}
+
+TEST_F(UiDrawTest, ScaledCopiesFollowOnlyStillSizesAndGoWhenNoLongerDrawn) {
+  world_.CreateObject("Camera")->AddComponent<Camera>();
+  GameObject* nugget = world_.CreateObject("Nugget");
+  nugget->AddComponent<SpriteRenderer>(
+      PanelSprite("nugget", Color::FromBytes(240, 190, 40), Color::FromBytes(150, 100, 10)));
+  TextureCache& textures = world_.GetSystem<RenderSystem>()->textures();
+  for (int frame = 0; frame < 10; ++frame) {
+    nugget->transform().SetLocalScale({1.0f + 0.1f * frame, 1.0f + 0.1f * frame, 1});
+    Draw();
+  }
+  EXPECT_EQ(textures.scaled_size(), 0) << "growing every frame: scaled as drawn, no copies";
+  Draw();
+  Draw();
+  EXPECT_EQ(textures.scaled_size(), 1);
+  nugget->SetActive(false);
+  for (int frame = 0; frame < TextureCache::kKeepFrames; ++frame) Draw();
+  EXPECT_EQ(textures.scaled_size(), 1) << "kept a while";
+  for (int frame = 0; frame < 2; ++frame) Draw();
+  EXPECT_EQ(textures.scaled_size(), 0);
 }
 
 // Draws a scene with sprites, a rope, sparkles, a panel, buttons and texts, and writes it
