@@ -26,8 +26,8 @@ using engine::Vec2;
 // Sizes in the 1280x720 layout. Six tiles side by side fill the card; every button is at
 // least 76 pixels high, a thumb's width even when the window is drawn at 0.8.
 constexpr Vec2 kCardSize{1200, 600};
-constexpr Vec2 kTileSize{176, 330};
-constexpr float kTileGap = 14;
+constexpr Vec2 kTileSize{168, 330};
+constexpr float kTileGap = 12;
 constexpr float kTilesTop = -112;
 constexpr float kPictureSize = 150;
 constexpr Vec2 kSelectSize{160, 78};
@@ -96,8 +96,8 @@ void BuildTile(UiBuilder& ui, GameObject* card, engine::Handle<ShopsManager> sho
                      30, UiColors::Gold(), TextAnchor::kMiddleCenter);
     label->SetOutline(UiColors::Ink(), 3);
   } else {
-    ui.Icon("Coin", lock, "icon_coin", UiAnchor::kBottomLeft, {8, 10}, 42);
-    label = ui.Number("Price", lock, UiAnchor::kBottomRight, {-6, 6}, {kTileSize.x - 70, 52}, 34,
+    ui.Icon("Coin", lock, "icon_coin", UiAnchor::kBottomLeft, {6, 12}, 38);
+    label = ui.Number("Price", lock, UiAnchor::kBottomRight, {-4, 6}, {kTileSize.x - 60, 52}, 30,
                       TextAnchor::kMiddleCenter);
     label->SetText(std::to_string(kClawPrices[claw - 3]));
   }
