@@ -46,6 +46,18 @@ bool DrawPrescaled(SDL_Renderer* renderer, TextureCache& textures, const Sprite&
   return true;
 }
 
+bool DrawWholePrescaled(SDL_Renderer* renderer, TextureCache& textures, const Sprite& sprite,
+                        TextureCache::Look look, const SDL_Rect& src, const SDL_FRect& dst,
+                        SDL_Color color) {
+  const SDL_Rect out = PixelGrid(renderer).Covered(dst);
+  if (out.w <= 0 || out.h <= 0) return true;
+  const TextureCache::Layout layout{{src.x, src.x, src.x + src.w, src.x + src.w},
+                                    {src.y, src.y, src.y + src.h, src.y + src.h},
+                                    {0, 0, out.w, out.w},
+                                    {0, 0, out.h, out.h}};
+  return DrawPrescaled(renderer, textures, sprite, look, layout, out.x, out.y, color);
+}
+
 void DrawSpriteQuad(const RenderContext& context, const Sprite& sprite, SDL_Texture* texture,
                     const Affine2& m, Color tint) {
   const SDL_Color color = tint.ToSdl();
@@ -73,14 +85,8 @@ void DrawSpriteQuad(const RenderContext& context, const Sprite& sprite, SDL_Text
     // Upright and unmirrored on a renderer that scales on the CPU: drawn from a copy at its
     // drawn size when one is kept (a level's backdrop, goods lying still), on the pixels the
     // renderer would cover, so the picture is the same, only not scaled again every frame.
-    const SDL_Rect out = PixelGrid(context.renderer).Covered(dst);
-    if (out.w <= 0 || out.h <= 0) return;
-    const TextureCache::Layout layout{{src.x, src.x, src.x + src.w, src.x + src.w},
-                                      {src.y, src.y, src.y + src.h, src.y + src.h},
-                                      {0, 0, out.w, out.w},
-                                      {0, 0, out.h, out.h}};
-    if (DrawPrescaled(context.renderer, context.textures, sprite, TextureCache::Look::kNormal,
-                      layout, out.x, out.y, color)) {
+    if (DrawWholePrescaled(context.renderer, context.textures, sprite, TextureCache::Look::kNormal,
+                           src, dst, color)) {
       return;
     }
   }

@@ -24,4 +24,11 @@ bool DrawPrescaled(SDL_Renderer* renderer, TextureCache& textures, const Sprite&
                    TextureCache::Look look, const TextureCache::Layout& layout, int x, int y,
                    SDL_Color color);
 
+/// Draws all of `src` onto `dst` (logical pixels) from a copy kept at the size of the output
+/// pixels `dst` covers, so the picture lands where a direct copy would. True when that is done
+/// or nothing shows; false when there is no such copy (yet): draw it from the full texture then.
+bool DrawWholePrescaled(SDL_Renderer* renderer, TextureCache& textures, const Sprite& sprite,
+                        TextureCache::Look look, const SDL_Rect& src, const SDL_FRect& dst,
+                        SDL_Color color);
+
 }  // namespace engine

@@ -23,14 +23,8 @@ namespace {
 void CopyPicture(const UiDrawContext& context, SDL_Texture* texture, const Sprite& sprite,
                  const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color) {
   if (context.textures.ScalesOnCpu(context.renderer)) {
-    const SDL_Rect out = PixelGrid(context.renderer).Covered(dst);
-    if (out.w <= 0 || out.h <= 0) return;
-    const TextureCache::Layout layout{{src.x, src.x, src.x + src.w, src.x + src.w},
-                                      {src.y, src.y, src.y + src.h, src.y + src.h},
-                                      {0, 0, out.w, out.w},
-                                      {0, 0, out.h, out.h}};
-    if (DrawPrescaled(context.renderer, context.textures, sprite, LookOf(context), layout, out.x,
-                      out.y, color)) {
+    if (DrawWholePrescaled(context.renderer, context.textures, sprite, LookOf(context), src, dst,
+                           color)) {
       return;
     }
   }

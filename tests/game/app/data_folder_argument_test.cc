@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "tests/game/app/run_command.h"
 
 namespace {
 
@@ -18,12 +18,7 @@ TEST(DataFolderArgumentTest, AFileIsRefusedInOneLine) {
   { std::ofstream(file) << "mine"; }
   const std::string command =
       std::string(PROSPECTOR_PATH " --data-dir ") + file.string() + " 2>&1; echo status=$?";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-  ::pclose(pipe);
+  const std::string output = game::testing::RunCommand(command);
   EXPECT_EQ(output, "prospector: --data-dir '" + file.string() +
                         "' is not a folder (try --help)\nstatus=2\n");
   std::ifstream in(file);

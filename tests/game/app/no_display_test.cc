@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "tests/game/app/run_command.h"
 
 namespace {
 
@@ -13,12 +13,7 @@ TEST(NoDisplayTest, SaysSoInTwoLinesAndNothingElse) {
   const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ") +
                               "-u SDL_VIDEODRIVER " PROSPECTOR_PATH " --data-dir " +
                               ::testing::TempDir() + "/no_display 2>&1; echo status=$?";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-  ::pclose(pipe);
+  const std::string output = game::testing::RunCommand(command);
   EXPECT_NE(output.find("needs a display"), std::string::npos) << output;
   EXPECT_NE(output.find("prospector-autoplay"), std::string::npos) << output;
   EXPECT_EQ(output.find("XDG_RUNTIME_DIR"), std::string::npos) << output;
