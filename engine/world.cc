@@ -263,6 +263,7 @@ void World::OnComponentAttached(Component& component) {
   behaviour->world_index_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(behaviour);
   timed_.push_back(0);
+  passes_.push_back(kFixedUpdatePass | kUpdatePass | kLateUpdatePass);
   MarkTimed(*behaviour);
   if (build_depth_ > 0) {
     pending_awake_.push_back(&component);
@@ -321,9 +322,10 @@ void World::RunPendingStarts() {
 }
 
 template <typename F>
-void World::ForEachBehaviour(F&& visit) {
+void World::ForEachBehaviour(std::uint8_t pass, F&& visit) {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!(passes_[i] & pass)) continue;
     Behaviour* behaviour = behaviours_[i];
     if (behaviour && behaviour->started_ && behaviour->IsActiveAndEnabled()) visit(*behaviour);
   }
@@ -356,6 +358,7 @@ void World::DestroyNow(GameObject& object) {
     for (auto& component : o->components_) {
       if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
         if (behaviour->world_index_ >= 0) behaviours_[behaviour->world_index_] = nullptr;
+        behaviour->world_index_ = -1;
         behaviours_have_holes_ = true;
       }
     }
@@ -401,7 +404,8 @@ void World::DestroyMarked() {
         behaviour->StopAllRoutines();
         behaviour->CancelInvoke();
         if (behaviour->awoken_) behaviour->OnDestroy();
-        behaviours_[behaviour->world_index_] = nullptr;
+        if (behaviour->world_index_ >= 0) behaviours_[behaviour->world_index_] = nullptr;
+        behaviour->world_index_ = -1;
         behaviours_have_holes_ = true;
       }
       component->destroying_ = true;
@@ -419,11 +423,13 @@ void World::CompactBehaviours() {
     if (!behaviours_[i]) continue;
     behaviours_[kept] = behaviours_[i];
     timed_[kept] = timed_[i];
+    passes_[kept] = passes_[i];
     behaviours_[kept]->world_index_ = static_cast<int>(kept);
     ++kept;
   }
   behaviours_.resize(kept);
   timed_.resize(kept);
+  passes_.resize(kept);
   behaviours_have_holes_ = false;
 }
 
@@ -501,7 +507,7 @@ void World::Frame(float unscaled_delta) {
     clock_.delta_time = Time::kFixedDeltaTime;
     clock_.fixed_time += Time::kFixedDeltaTime;
     RunPendingStarts();
-    ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+    ForEachBehaviour(kFixedUpdatePass, [](Behaviour& b) { b.FixedUpdate(); });
     for (auto& entry : systems_) entry.system->FixedStep(Time::kFixedDeltaTime);
     clock_.in_fixed_step = false;
     clock_.delta_time = frame_delta;
@@ -512,13 +518,13 @@ void World::Frame(float unscaled_delta) {
 
   // 4. Frame updates.
   RunPendingStarts();
-  ForEachBehaviour([](Behaviour& b) { b.Update(); });
+  ForEachBehaviour(kUpdatePass, [](Behaviour& b) { b.Update(); });
 
   // 5. Routines and delayed calls.
   TickRoutines();
 
   // 6. Late work.
-  ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+  ForEachBehaviour(kLateUpdatePass, [](Behaviour& b) { b.LateUpdate(); });
   for (auto& entry : systems_) entry.system->LateFrame();
   DestroyMarked();
   CompactBehaviours();
