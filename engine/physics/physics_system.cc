@@ -115,6 +115,11 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     slot = std::make_unique<Entry>();
     slot->collider = &collider;
     slot->order = collider.creation_order();
+    // Colliders are almost always made in creation order, so this lands at the end.
+    const auto at =
+        std::upper_bound(ordered_.begin(), ordered_.end(), slot->order,
+                         [](std::uint64_t order, const Entry* e) { return order < e->order; });
+    ordered_.insert(at, slot.get());
   }
 
   void Register(Rigidbody2D& body) {
@@ -168,6 +173,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       Collider2D* collider = entry.collider.Get();
       if (!collider) {
         DestroyBody(entry);
+        std::erase(ordered_, &entry);
         it = entries_.erase(it);
         continue;
       }
@@ -224,7 +230,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
         radius + 1e-4f * std::max({1.0f, radius, std::abs(point.x), std::abs(point.y)});
     const Bounds query{point, {reach, reach}};
     std::vector<Collider2D*> found;
-    for (const auto& [order, entry] : entries_) {
+    for (const Entry* entry : ordered_) {
       Collider2D* collider = entry->collider.Get();
       if (!collider || !collider->participates()) continue;
       if (!LayerMask::Contains(layer_mask, collider->gameObject().layer())) continue;
@@ -247,7 +253,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
                                     ChangeClocks::shapes};
     if (std::equal(std::begin(clocks), std::end(clocks), std::begin(placed_at_))) return placed_;
     placed_.clear();
-    for (const auto& [order, entry] : entries_) {
+    for (const Entry* entry : ordered_) {
       Collider2D* collider = entry->collider.Get();
       if (!collider || !collider->participates()) continue;
       placed_.push_back({collider->bounds(), collider->gameObject().layer(), collider});
@@ -406,11 +412,12 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
 
   // Declared before the Box2D world, which calls back into these while it lives.
   std::map<std::uint64_t, std::unique_ptr<Entry>> entries_;  // by creation order
-  std::vector<Handle<Rigidbody2D>> bodies_;                  // creation order
-  std::vector<Change> changes_;      // recorded by Box2D's callbacks, in their order
-  std::map<PairKey, int> touching_;  // touching fixture pairs per collider pair
-  std::uint32_t ignored_[32] = {};   // per layer: the layers it makes no contacts with
-  bool refilter_ = false;            // the matrix changed since the last step
+  std::vector<Entry*> ordered_;              // the same entries in the same order, for walking them
+  std::vector<Handle<Rigidbody2D>> bodies_;  // creation order
+  std::vector<Change> changes_;              // recorded by Box2D's callbacks, in their order
+  std::map<PairKey, int> touching_;          // touching fixture pairs per collider pair
+  std::uint32_t ignored_[32] = {};           // per layer: the layers it makes no contacts with
+  bool refilter_ = false;                    // the matrix changed since the last step
   mutable std::vector<Placed> placed_;
   mutable std::uint64_t placed_at_[3] = {};  // the clocks placed_ was made at
   b2World world_;
