@@ -214,8 +214,11 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
 
   std::vector<Collider2D*> OverlapBox(const Bounds& box, int layer_mask) const {
     std::vector<Collider2D*> found;
+    // Bounds::Intersects on the corners kept with each box.
+    const Vec2 low = box.min(), high = box.max();
     for (const Placed& placed : Placements()) {
-      if (LayerMask::Contains(layer_mask, placed.layer) && placed.box.Intersects(box)) {
+      if (placed.low.x <= high.x && low.x <= placed.high.x && placed.low.y <= high.y &&
+          low.y <= placed.high.y && LayerMask::Contains(layer_mask, placed.layer)) {
         found.push_back(placed.collider);
       }
     }
@@ -244,7 +247,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   // A spawner asks for many spots in a row with nothing moving in between, so the list is
   // kept until anything is placed, shaped, activated, made or destroyed.
   struct Placed {
-    Bounds box;
+    Vec2 low, high;  // the bounds' corners
     int layer;
     Collider2D* collider;
   };
@@ -256,7 +259,8 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     for (const Entry* entry : ordered_) {
       Collider2D* collider = entry->collider.Get();
       if (!collider || !collider->participates()) continue;
-      placed_.push_back({collider->bounds(), collider->gameObject().layer(), collider});
+      const Bounds box = collider->bounds();
+      placed_.push_back({box.min(), box.max(), collider->gameObject().layer(), collider});
     }
     std::copy(std::begin(clocks), std::end(clocks), std::begin(placed_at_));
     return placed_;
