@@ -101,6 +101,9 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     // that has not moved since their contact was last evaluated: the same contacts begin and
     // end as without sleeping.
     world_.SetAllowSleeping(true);
+    // Continuous collision only ever sweeps pairs of solid fixtures; every fixture here is a
+    // sensor, so that pass over all bodies and contacts would find nothing.
+    world_.SetContinuousPhysics(false);
     world_.SetContactListener(this);
     world_.SetContactFilter(this);
   }
