@@ -101,7 +101,7 @@ void Behaviour::FixedUpdate() { LeftAsIs(World::kFixedUpdatePass); }
 void Behaviour::LateUpdate() { LeftAsIs(World::kLateUpdatePass); }
 
 void Behaviour::LeftAsIs(std::uint8_t pass) const {
-  if (world_index_ >= 0) gameObject().world().passes_[static_cast<size_t>(world_index_)] &= ~pass;
+  if (world_index_ >= 0) gameObject().world().LeaveOutOfPass(world_index_, pass);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {

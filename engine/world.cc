@@ -264,6 +264,10 @@ void World::OnComponentAttached(Component& component) {
   behaviours_.push_back(behaviour);
   timed_.push_back(0);
   passes_.push_back(kFixedUpdatePass | kUpdatePass | kLateUpdatePass);
+  if (pass_lists_valid_) {
+    for (auto& list : pass_lists_)
+      list.push_back(static_cast<std::uint32_t>(behaviour->world_index_));
+  }
   MarkTimed(*behaviour);
   if (build_depth_ > 0) {
     pending_awake_.push_back(&component);
@@ -321,12 +325,32 @@ void World::RunPendingStarts() {
   }
 }
 
+void World::LeaveOutOfPass(int index, std::uint8_t pass) {
+  std::uint8_t& bits = passes_[static_cast<size_t>(index)];
+  if (!(bits & pass)) return;
+  bits &= static_cast<std::uint8_t>(~pass);
+  pass_lists_valid_ = false;
+}
+
+void World::RebuildPassLists() {
+  for (auto& list : pass_lists_) list.clear();
+  for (size_t i = 0; i < passes_.size(); ++i) {
+    for (const std::uint8_t pass : {kFixedUpdatePass, kUpdatePass, kLateUpdatePass}) {
+      if (passes_[i] & pass) pass_lists_[PassSlot(pass)].push_back(static_cast<std::uint32_t>(i));
+    }
+  }
+  pass_lists_valid_ = true;
+}
+
 template <typename F>
 void World::ForEachBehaviour(std::uint8_t pass, F&& visit) {
-  const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (!(passes_[i] & pass)) continue;
-    Behaviour* behaviour = behaviours_[i];
+  if (!pass_lists_valid_) RebuildPassLists();
+  // By position: behaviours made during the pass are appended to the list (and not visited),
+  // which may move it; a bit that goes during the pass leaves this list as it is.
+  const std::vector<std::uint32_t>& list = pass_lists_[PassSlot(pass)];
+  const size_t count = list.size();
+  for (size_t k = 0; k < count; ++k) {
+    Behaviour* behaviour = behaviours_[list[k]];
     if (behaviour && behaviour->started_ && behaviour->IsActiveAndEnabled()) visit(*behaviour);
   }
 }
@@ -428,6 +452,7 @@ void World::CompactBehaviours() {
     ++kept;
   }
   behaviours_.resize(kept);
+  pass_lists_valid_ = false;
   timed_.resize(kept);
   passes_.resize(kept);
   behaviours_have_holes_ = false;
@@ -441,15 +466,17 @@ void World::TickRoutines() {
     if (!timed_[i]) continue;
     Behaviour* behaviour = behaviours_[i];
     if (!behaviour || behaviour->destroying()) continue;
-    Handle<Behaviour> alive(behaviour);
+    // Destruction nulls the behaviour's slot at once, and slots do not move before the end of
+    // the frame: the slot tells whether the behaviour is still alive, without a handle.
+    const auto alive = [&] { return behaviours_[i] == behaviour; };
     behaviour->ticking_ = true;
     if (behaviour->gameObject().activeInHierarchy()) {
-      for (size_t r = 0; r < behaviour->routines_.size() && alive; ++r) {
+      for (size_t r = 0; r < behaviour->routines_.size() && alive(); ++r) {
         if (behaviour->routines_[r].stopped) continue;
         const RoutineId id = behaviour->routines_[r].id;
         Routine routine = std::move(behaviour->routines_[r].routine);
         const bool ended = routine.Tick();
-        if (!alive) break;
+        if (!alive()) break;
         Behaviour::RoutineEntry& entry = behaviour->routines_[r];
         if (entry.id != id) continue;  // cannot happen: entries only move at the end
         if (ended || entry.stopped) {
@@ -459,7 +486,7 @@ void World::TickRoutines() {
         }
       }
     }
-    for (size_t k = 0; k < behaviour->invokes_.size() && alive; ++k) {
+    for (size_t k = 0; k < behaviour->invokes_.size() && alive(); ++k) {
       Behaviour::InvokeEntry& entry = behaviour->invokes_[k];
       if (entry.cancelled || entry.due > clock_.time + 1e-9) continue;
       std::function<void()> call = entry.call;
@@ -470,7 +497,7 @@ void World::TickRoutines() {
       }
       call();
     }
-    if (!alive) continue;
+    if (!alive()) continue;
     behaviour->ticking_ = false;
     std::erase_if(behaviour->routines_, [](const auto& e) { return e.stopped; });
     std::erase_if(behaviour->invokes_, [](const auto& e) { return e.cancelled; });

@@ -148,6 +148,13 @@ TEST_F(LifecycleTest, PassesFollowEachBehaviourThroughSweepsAndEnablingDuringAPa
                                 "OnEnable", "Update", "LateUpdate"}))
       << "enabled in this Update pass by a behaviour ahead of it";
   EXPECT_EQ(Of("late").size(), 4u);
+
+  // Made once the passes know every behaviour: it joins them from its first frame on.
+  world_.CreateObject("New")->AddComponent<Recorder>("new", &journal_);
+  world_.Frame(kFrame);
+  world_.Frame(kFrame);
+  EXPECT_EQ(Of("new"), (Hooks{"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate",
+                              "FixedUpdate", "Update", "LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, HandlesSeeDestructionAndDelayedDestroyWaitsInGameTime) {
