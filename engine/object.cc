@@ -96,6 +96,14 @@ void Behaviour::set_enabled(bool enabled) {
   }
 }
 
+void Behaviour::Update() { LeftAsIs(World::kUpdatePass); }
+void Behaviour::FixedUpdate() { LeftAsIs(World::kFixedUpdatePass); }
+void Behaviour::LateUpdate() { LeftAsIs(World::kLateUpdatePass); }
+
+void Behaviour::LeftAsIs(std::uint8_t pass) const {
+  if (world_index_ >= 0) gameObject().world().LeaveOutOfPass(world_index_, pass);
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
   return enabled_ && awoken_ && !destroying() && gameObject().activeInHierarchy();
 }

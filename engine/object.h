@@ -133,11 +133,11 @@ class Behaviour : public Component {
   /// Once, before the first FixedUpdate or Update, at the next frame phase after creation.
   virtual void Start() {}
   /// Every frame, after the physics steps.
-  virtual void Update() {}
+  virtual void Update();
   /// Every physics step (a fixed 0.02 s of game time; none while the time scale is 0).
-  virtual void FixedUpdate() {}
+  virtual void FixedUpdate();
   /// Every frame, after the routines.
-  virtual void LateUpdate() {}
+  virtual void LateUpdate();
   /// During a physics step, after the world stepped: a trigger of this object or of
   /// `other` began or ended touching. `other` is the collider of the other object.
   virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
@@ -180,6 +180,10 @@ class Behaviour : public Component {
     float rate;  // <= 0: once
     bool cancelled = false;
   };
+
+  // The world's update passes skip a behaviour whose class leaves a hook as it is here: the
+  // hook's own body tells the world so the first time it runs.
+  void LeftAsIs(std::uint8_t pass) const;
 
   bool enabled_ = true;
   bool awoken_ = false;

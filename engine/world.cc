@@ -265,6 +265,11 @@ void World::OnComponentAttached(Component& component) {
   behaviour->world_index_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(behaviour);
   timed_.push_back(0);
+  passes_.push_back(kFixedUpdatePass | kUpdatePass | kLateUpdatePass);
+  if (pass_lists_valid_) {
+    for (auto& list : pass_lists_)
+      list.push_back(static_cast<std::uint32_t>(behaviour->world_index_));
+  }
   MarkTimed(*behaviour);
   if (build_depth_ > 0) {
     pending_awake_.push_back(&component);
@@ -322,11 +327,32 @@ void World::RunPendingStarts() {
   }
 }
 
+void World::LeaveOutOfPass(int index, std::uint8_t pass) {
+  std::uint8_t& bits = passes_[static_cast<size_t>(index)];
+  if (!(bits & pass)) return;
+  bits &= static_cast<std::uint8_t>(~pass);
+  pass_lists_valid_ = false;
+}
+
+void World::RebuildPassLists() {
+  for (auto& list : pass_lists_) list.clear();
+  for (size_t i = 0; i < passes_.size(); ++i) {
+    for (const std::uint8_t pass : {kFixedUpdatePass, kUpdatePass, kLateUpdatePass}) {
+      if (passes_[i] & pass) pass_lists_[PassSlot(pass)].push_back(static_cast<std::uint32_t>(i));
+    }
+  }
+  pass_lists_valid_ = true;
+}
+
 template <typename F>
-void World::ForEachBehaviour(F&& visit) {
-  const size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = behaviours_[i];
+void World::ForEachBehaviour(std::uint8_t pass, F&& visit) {
+  if (!pass_lists_valid_) RebuildPassLists();
+  // By position: behaviours made during the pass are appended to the list (and not visited),
+  // which may move it; a bit that goes during the pass leaves this list as it is.
+  const std::vector<std::uint32_t>& list = pass_lists_[PassSlot(pass)];
+  const size_t count = list.size();
+  for (size_t k = 0; k < count; ++k) {
+    Behaviour* behaviour = behaviours_[list[k]];
     if (behaviour && behaviour->started_ && behaviour->IsActiveAndEnabled()) visit(*behaviour);
   }
 }
@@ -358,6 +384,7 @@ void World::DestroyNow(GameObject& object) {
     for (auto& component : o->components_) {
       if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
         if (behaviour->world_index_ >= 0) behaviours_[behaviour->world_index_] = nullptr;
+        behaviour->world_index_ = -1;
         behaviours_have_holes_ = true;
       }
     }
@@ -403,7 +430,8 @@ void World::DestroyMarked() {
         behaviour->StopAllRoutines();
         behaviour->CancelInvoke();
         if (behaviour->awoken_) behaviour->OnDestroy();
-        behaviours_[behaviour->world_index_] = nullptr;
+        if (behaviour->world_index_ >= 0) behaviours_[behaviour->world_index_] = nullptr;
+        behaviour->world_index_ = -1;
         behaviours_have_holes_ = true;
       }
       component->destroying_ = true;
@@ -421,11 +449,14 @@ void World::CompactBehaviours() {
     if (!behaviours_[i]) continue;
     behaviours_[kept] = behaviours_[i];
     timed_[kept] = timed_[i];
+    passes_[kept] = passes_[i];
     behaviours_[kept]->world_index_ = static_cast<int>(kept);
     ++kept;
   }
   behaviours_.resize(kept);
+  pass_lists_valid_ = false;
   timed_.resize(kept);
+  passes_.resize(kept);
   behaviours_have_holes_ = false;
 }
 
@@ -437,15 +468,17 @@ void World::TickRoutines() {
     if (!timed_[i]) continue;
     Behaviour* behaviour = behaviours_[i];
     if (!behaviour || behaviour->destroying()) continue;
-    Handle<Behaviour> alive(behaviour);
+    // Destruction nulls the behaviour's slot at once, and slots do not move before the end of
+    // the frame: the slot tells whether the behaviour is still alive, without a handle.
+    const auto alive = [&] { return behaviours_[i] == behaviour; };
     behaviour->ticking_ = true;
     if (behaviour->gameObject().activeInHierarchy()) {
-      for (size_t r = 0; r < behaviour->routines_.size() && alive; ++r) {
+      for (size_t r = 0; r < behaviour->routines_.size() && alive(); ++r) {
         if (behaviour->routines_[r].stopped) continue;
         const RoutineId id = behaviour->routines_[r].id;
         Routine routine = std::move(behaviour->routines_[r].routine);
         const bool ended = routine.Tick();
-        if (!alive) break;
+        if (!alive()) break;
         Behaviour::RoutineEntry& entry = behaviour->routines_[r];
         if (entry.id != id) continue;  // cannot happen: entries only move at the end
         if (ended || entry.stopped) {
@@ -455,7 +488,7 @@ void World::TickRoutines() {
         }
       }
     }
-    for (size_t k = 0; k < behaviour->invokes_.size() && alive; ++k) {
+    for (size_t k = 0; k < behaviour->invokes_.size() && alive(); ++k) {
       Behaviour::InvokeEntry& entry = behaviour->invokes_[k];
       if (entry.cancelled || entry.due > clock_.time + 1e-9) continue;
       std::function<void()> call = entry.call;
@@ -466,7 +499,7 @@ void World::TickRoutines() {
       }
       call();
     }
-    if (!alive) continue;
+    if (!alive()) continue;
     behaviour->ticking_ = false;
     std::erase_if(behaviour->routines_, [](const auto& e) { return e.stopped; });
     std::erase_if(behaviour->invokes_, [](const auto& e) { return e.cancelled; });
@@ -504,7 +537,7 @@ void World::Frame(float unscaled_delta) {
     clock_.delta_time = Time::kFixedDeltaTime;
     clock_.fixed_time += Time::kFixedDeltaTime;
     RunPendingStarts();
-    ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+    ForEachBehaviour(kFixedUpdatePass, [](Behaviour& b) { b.FixedUpdate(); });
     for (auto& entry : systems_) entry.system->FixedStep(Time::kFixedDeltaTime);
     clock_.in_fixed_step = false;
     clock_.delta_time = frame_delta;
@@ -515,13 +548,13 @@ void World::Frame(float unscaled_delta) {
 
   // 4. Frame updates.
   RunPendingStarts();
-  ForEachBehaviour([](Behaviour& b) { b.Update(); });
+  ForEachBehaviour(kUpdatePass, [](Behaviour& b) { b.Update(); });
 
   // 5. Routines and delayed calls.
   TickRoutines();
 
   // 6. Late work.
-  ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+  ForEachBehaviour(kLateUpdatePass, [](Behaviour& b) { b.LateUpdate(); });
   for (auto& entry : systems_) entry.system->LateFrame();
   DestroyMarked();
   CompactBehaviours();

@@ -207,8 +207,16 @@ class World {
   void QueueStart(Behaviour& behaviour);
   void MarkTimed(const Behaviour& behaviour);
   void RunPendingStarts();
+  // Bits of passes_: the passes whose hook a behaviour may have its own body for.
+  static constexpr std::uint8_t kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4;
+  static int PassSlot(std::uint8_t pass) {
+    return pass == kFixedUpdatePass ? 0 : pass == kUpdatePass ? 1 : 2;
+  }
+  // Called from the empty hook of Behaviour for the behaviour at `index`.
+  void LeaveOutOfPass(int index, std::uint8_t pass);
+  void RebuildPassLists();
   template <typename F>
-  void ForEachBehaviour(F&& visit);
+  void ForEachBehaviour(std::uint8_t pass, F&& visit);
 
   void RunSceneOps();
   Scene& BuildScene(const std::string& name, const SceneBuilder& builder);
@@ -235,6 +243,13 @@ class World {
   // Beside behaviours_: 1 where the behaviour may have routines or delayed calls, so the
   // routine phase visits only those (kept until a visit finds both lists empty).
   std::vector<char> timed_;
+  // Beside behaviours_: the passes to visit it in, all at first; a bit goes once the hook
+  // turned out to be the empty one of Behaviour (skipping it changes nothing).
+  std::vector<std::uint8_t> passes_;
+  // Per pass, the indices whose bit is set, in order; rebuilt at the start of a pass after a
+  // bit went or the list was swept (new behaviours are appended while they are valid).
+  std::vector<std::uint32_t> pass_lists_[3];
+  bool pass_lists_valid_ = false;
   bool behaviours_have_holes_ = false;
   std::vector<Handle<Behaviour>> pending_starts_;
   std::vector<Handle<Component>> pending_awake_;

@@ -47,11 +47,20 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return body_cached_;
 }
 
-std::vector<ColliderShape> Collider2D::WorldShapes() const {
-  const Affine2 to_world = transform().LocalToWorld();
-  std::vector<ColliderShape> shapes = LocalShapes();
-  for (ColliderShape& shape : shapes) shape = shape.Transformed(to_world);
-  return shapes;
+std::vector<ColliderShape> Collider2D::WorldShapes() const { return PlacedShapes(); }
+
+const std::vector<ColliderShape>& Collider2D::PlacedShapes() const {
+  // A spawner tests many spots against the same resting goods: the world pieces are kept
+  // under the same rule as the bounds.
+  if (shapes_checked_at_ == 0 || shapes_revision_ != revision_ ||
+      transform().ChangedSince(shapes_checked_at_)) {
+    const Affine2 to_world = transform().LocalToWorld();
+    shapes_cached_ = LocalShapes();
+    for (ColliderShape& shape : shapes_cached_) shape = shape.Transformed(to_world);
+    shapes_checked_at_ = ChangeClocks::transforms;
+    shapes_revision_ = revision_;
+  }
+  return shapes_cached_;
 }
 
 Bounds Collider2D::bounds() const {
@@ -65,7 +74,7 @@ Bounds Collider2D::bounds() const {
 }
 
 Bounds Collider2D::ComputeBounds() const {
-  const std::vector<ColliderShape> shapes = WorldShapes();
+  const std::vector<ColliderShape>& shapes = PlacedShapes();
   if (shapes.empty()) return {transform().Position().xy(), {}};
   Vec2 min = shapes.front().bounds().min(), max = shapes.front().bounds().max();
   for (const ColliderShape& shape : shapes) {
@@ -77,7 +86,7 @@ Bounds Collider2D::ComputeBounds() const {
 }
 
 bool Collider2D::OverlapsCircle(Vec2 center, float radius) const {
-  for (const ColliderShape& shape : WorldShapes()) {
+  for (const ColliderShape& shape : PlacedShapes()) {
     if (shape.TouchesCircle(center, radius)) return true;
   }
   return false;

@@ -68,6 +68,8 @@ class Collider2D : public Behaviour {
 
  private:
   Bounds ComputeBounds() const;
+  // WorldShapes without the copy, kept until the shape or the placement changes.
+  const std::vector<ColliderShape>& PlacedShapes() const;
 
   std::uint64_t creation_order_;
   mutable Rigidbody2D* body_cached_ = nullptr;
@@ -75,6 +77,9 @@ class Collider2D : public Behaviour {
   mutable Bounds bounds_cached_;
   mutable std::uint64_t bounds_checked_at_ = 0;  // ChangeClocks::transforms; 0: never
   mutable std::uint64_t bounds_revision_ = 0;
+  mutable std::vector<ColliderShape> shapes_cached_;
+  mutable std::uint64_t shapes_checked_at_ = 0;  // as bounds_checked_at_
+  mutable std::uint64_t shapes_revision_ = 0;
   std::uint64_t revision_ = 0;
   bool is_trigger_ = false;
   Vec2 offset_;

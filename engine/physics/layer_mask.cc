@@ -55,9 +55,4 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   return static_cast<int>(mask);
 }
 
-bool LayerMask::Contains(int mask, int layer) {
-  if (layer < 0 || layer > 31) return false;
-  return (static_cast<unsigned>(mask) & (1u << layer)) != 0;
-}
-
 }  // namespace engine

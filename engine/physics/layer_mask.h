@@ -30,7 +30,9 @@ class LayerMask {
     return GetMask({std::string_view(names)...});
   }
   /// Whether `layer` (0..31) passes `mask`; other indices never pass.
-  static bool Contains(int mask, int layer);
+  static bool Contains(int mask, int layer) {
+    return layer >= 0 && layer <= 31 && (static_cast<unsigned>(mask) & (1u << layer)) != 0;
+  }
 };
 
 }  // namespace engine

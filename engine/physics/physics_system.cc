@@ -101,6 +101,9 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     // that has not moved since their contact was last evaluated: the same contacts begin and
     // end as without sleeping.
     world_.SetAllowSleeping(true);
+    // Continuous collision only ever sweeps pairs of solid fixtures; every fixture here is a
+    // sensor, so that pass over all bodies and contacts would find nothing.
+    world_.SetContinuousPhysics(false);
     world_.SetContactListener(this);
     world_.SetContactFilter(this);
   }
@@ -115,6 +118,11 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     slot = std::make_unique<Entry>();
     slot->collider = &collider;
     slot->order = collider.creation_order();
+    // Colliders are almost always made in creation order, so this lands at the end.
+    const auto at =
+        std::upper_bound(ordered_.begin(), ordered_.end(), slot->order,
+                         [](std::uint64_t order, const Entry* e) { return order < e->order; });
+    ordered_.insert(at, slot.get());
   }
 
   void Register(Rigidbody2D& body) {
@@ -168,6 +176,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
       Collider2D* collider = entry.collider.Get();
       if (!collider) {
         DestroyBody(entry);
+        std::erase(ordered_, &entry);
         it = entries_.erase(it);
         continue;
       }
@@ -208,8 +217,11 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
 
   std::vector<Collider2D*> OverlapBox(const Bounds& box, int layer_mask) const {
     std::vector<Collider2D*> found;
+    // Bounds::Intersects on the corners kept with each box.
+    const Vec2 low = box.min(), high = box.max();
     for (const Placed& placed : Placements()) {
-      if (LayerMask::Contains(layer_mask, placed.layer) && placed.box.Intersects(box)) {
+      if (placed.low.x <= high.x && low.x <= placed.high.x && placed.low.y <= high.y &&
+          low.y <= placed.high.y && LayerMask::Contains(layer_mask, placed.layer)) {
         found.push_back(placed.collider);
       }
     }
@@ -224,7 +236,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
         radius + 1e-4f * std::max({1.0f, radius, std::abs(point.x), std::abs(point.y)});
     const Bounds query{point, {reach, reach}};
     std::vector<Collider2D*> found;
-    for (const auto& [order, entry] : entries_) {
+    for (const Entry* entry : ordered_) {
       Collider2D* collider = entry->collider.Get();
       if (!collider || !collider->participates()) continue;
       if (!LayerMask::Contains(layer_mask, collider->gameObject().layer())) continue;
@@ -238,7 +250,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   // A spawner asks for many spots in a row with nothing moving in between, so the list is
   // kept until anything is placed, shaped, activated, made or destroyed.
   struct Placed {
-    Bounds box;
+    Vec2 low, high;  // the bounds' corners
     int layer;
     Collider2D* collider;
   };
@@ -247,10 +259,11 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
                                     ChangeClocks::shapes};
     if (std::equal(std::begin(clocks), std::end(clocks), std::begin(placed_at_))) return placed_;
     placed_.clear();
-    for (const auto& [order, entry] : entries_) {
+    for (const Entry* entry : ordered_) {
       Collider2D* collider = entry->collider.Get();
       if (!collider || !collider->participates()) continue;
-      placed_.push_back({collider->bounds(), collider->gameObject().layer(), collider});
+      const Bounds box = collider->bounds();
+      placed_.push_back({box.min(), box.max(), collider->gameObject().layer(), collider});
     }
     std::copy(std::begin(clocks), std::end(clocks), std::begin(placed_at_));
     return placed_;
@@ -406,11 +419,12 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
 
   // Declared before the Box2D world, which calls back into these while it lives.
   std::map<std::uint64_t, std::unique_ptr<Entry>> entries_;  // by creation order
-  std::vector<Handle<Rigidbody2D>> bodies_;                  // creation order
-  std::vector<Change> changes_;      // recorded by Box2D's callbacks, in their order
-  std::map<PairKey, int> touching_;  // touching fixture pairs per collider pair
-  std::uint32_t ignored_[32] = {};   // per layer: the layers it makes no contacts with
-  bool refilter_ = false;            // the matrix changed since the last step
+  std::vector<Entry*> ordered_;              // the same entries in the same order, for walking them
+  std::vector<Handle<Rigidbody2D>> bodies_;  // creation order
+  std::vector<Change> changes_;              // recorded by Box2D's callbacks, in their order
+  std::map<PairKey, int> touching_;          // touching fixture pairs per collider pair
+  std::uint32_t ignored_[32] = {};           // per layer: the layers it makes no contacts with
+  bool refilter_ = false;                    // the matrix changed since the last step
   mutable std::vector<Placed> placed_;
   mutable std::uint64_t placed_at_[3] = {};  // the clocks placed_ was made at
   b2World world_;

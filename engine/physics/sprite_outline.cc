@@ -34,7 +34,9 @@ class SurfaceLock {
 
 }  // namespace
 
-std::vector<Vec2> OutlineFromSprite(const Sprite& sprite, int alpha_threshold) {
+namespace {
+
+std::vector<Vec2> ReadOutline(const Sprite& sprite, int alpha_threshold) {
   SDL_Surface* source = sprite.surface();
   if (!source || sprite.pixels_per_unit() <= 0) return {};
   // Sprites are RGBA32 by contract; anything else is converted once rather than misread.
@@ -84,6 +86,17 @@ std::vector<Vec2> OutlineFromSprite(const Sprite& sprite, int alpha_threshold) {
     p = {(p.x - pivot_x) / ppu, (static_cast<float>(rect.h) - p.y - pivot_y) / ppu};
   }
   return ReduceConvexPolygon(ConvexHull(std::move(corners)), kMaxPolygonVertices);
+}
+
+}  // namespace
+
+std::vector<Vec2> OutlineFromSprite(const Sprite& sprite, int alpha_threshold) {
+  // A field places the same few kinds of goods dozens of times: each sprite's pixels are read
+  // once.
+  if (const std::vector<Vec2>* kept = sprite.kept_outline(alpha_threshold)) return *kept;
+  std::vector<Vec2> outline = ReadOutline(sprite, alpha_threshold);
+  sprite.keep_outline(alpha_threshold, outline);
+  return outline;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -65,6 +67,18 @@ class Sprite {
   SDL_Texture* texture() const { return texture_.get(); }
   void set_texture(std::shared_ptr<SDL_Texture> texture) { texture_ = std::move(texture); }
 
+  /// An outline of the opaque pixels kept with the sprite (see OutlineFromSprite), by alpha
+  /// threshold: the pixels never change once the sprite is made, so it is read once.
+  const std::vector<Vec2>* kept_outline(int alpha_threshold) const {
+    for (const auto& [threshold, outline] : outlines_) {
+      if (threshold == alpha_threshold) return &outline;
+    }
+    return nullptr;
+  }
+  void keep_outline(int alpha_threshold, std::vector<Vec2> outline) const {
+    outlines_.emplace_back(alpha_threshold, std::move(outline));
+  }
+
  private:
   std::string name_;
   mutable Loader load_;
@@ -73,6 +87,7 @@ class Sprite {
   Vec2 pivot_;
   float pixels_per_unit_;
   std::shared_ptr<SDL_Texture> texture_;
+  mutable std::vector<std::pair<int, std::vector<Vec2>>> outlines_;
 };
 
 }  // namespace engine

@@ -107,6 +107,56 @@ TEST_F(LifecycleTest, DisabledBehaviourIsNotUpdatedAndStartWaitsForEnabling) {
                             "Update", "LateUpdate"}));
 }
 
+// Only LateUpdate of its own; its Update enables `wakes` once.
+class LateOnly : public Behaviour {
+ public:
+  explicit LateOnly(std::vector<std::string>* journal) : journal_(journal) {}
+  void Update() override {
+    if (wakes) wakes->set_enabled(true);
+    wakes = nullptr;
+  }
+  void LateUpdate() override { journal_->push_back("late:LateUpdate"); }
+  Behaviour* wakes = nullptr;
+
+ private:
+  std::vector<std::string>* journal_;
+};
+
+// The passes skip hooks a class left empty; which ones that is follows each behaviour when
+// destroyed ones ahead of it are swept out of the list, and a started behaviour enabled during
+// a pass by one ahead of it is still visited later in that pass.
+TEST_F(LifecycleTest, PassesFollowEachBehaviourThroughSweepsAndEnablingDuringAPass) {
+  std::vector<GameObject*> doomed;
+  for (int i = 0; i < 3; ++i) {
+    doomed.push_back(world_.CreateObject("Doomed"));
+    doomed.back()->AddComponent<Behaviour>();  // every hook the empty one
+  }
+  auto* late = world_.CreateObject("Late")->AddComponent<LateOnly>(&journal_);
+  Recorder* recorder = world_.CreateObject("Woken")->AddComponent<Recorder>("woken", &journal_);
+  world_.Frame(kFrame);
+  recorder->set_enabled(false);
+  for (GameObject* object : doomed) world_.Destroy(object);
+  world_.Frame(kFrame);
+  world_.Frame(kFrame);
+  EXPECT_EQ(Of("late"), (Hooks{"LateUpdate", "LateUpdate", "LateUpdate"}));
+  EXPECT_EQ(Of("woken"),
+            (Hooks{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable"}));
+
+  late->wakes = recorder;
+  world_.Frame(kFrame);
+  EXPECT_EQ(Of("woken"), (Hooks{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable",
+                                "OnEnable", "Update", "LateUpdate"}))
+      << "enabled in this Update pass by a behaviour ahead of it";
+  EXPECT_EQ(Of("late").size(), 4u);
+
+  // Made once the passes know every behaviour: it joins them from its first frame on.
+  world_.CreateObject("New")->AddComponent<Recorder>("new", &journal_);
+  world_.Frame(kFrame);
+  world_.Frame(kFrame);
+  EXPECT_EQ(Of("new"), (Hooks{"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate",
+                              "FixedUpdate", "Update", "LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, HandlesSeeDestructionAndDelayedDestroyWaitsInGameTime) {
   GameObject* now = world_.CreateObject("Now");
   GameObject* later = world_.CreateObject("Later");

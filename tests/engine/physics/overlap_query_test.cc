@@ -201,6 +201,50 @@ TEST_F(PhysicsWorldTest, QuerySeesCollidersMadeEarlierInTheSameFrame) {
   EXPECT_EQ(placer->refused, 2);
 }
 
+// The world pieces a query tests are kept between queries: they follow a parent that moves or
+// turns, a scale, and a new shape, each asked right after the change.
+TEST_F(PhysicsWorldTest, QueriesSeeEachChangeOfPlacementOrShapeAtOnce) {
+  GameObject* parent = Make("Parent", {0, 0, 0});
+  GameObject* object = world_.CreateObject("Goods", parent);
+  auto* box = object->AddComponent<BoxCollider2D>();
+  box->set_size({2, 1});  // x in [-1, 1], y in [-0.5, 0.5]
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    Vec2 inside, outside;  // a point the shape now covers, and one it no longer does
+  };
+  const Step steps[] = {
+      {"as made", [] {}, {0.9f, 0}, {1.2f, 0}},
+      {"parent moved",
+       [&] {
+         parent->transform().SetPosition({5, 0, 0});
+       },
+       {5.9f, 0},
+       {0.9f, 0}},
+      {"parent turned", [&] { parent->transform().SetRotation(90); }, {5, 0.9f}, {5.9f, 0}},
+      {"object scaled",
+       [&] {
+         object->transform().SetLocalScale({3, 1, 1});
+       },
+       {5, 2.9f},
+       {5.9f, 0}},
+      {"shape changed",
+       [&] {
+         box->set_size({1, 1});
+       },
+       {5, 1.4f},
+       {5, 1.7f}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    EXPECT_TRUE(box->OverlapsCircle(step.inside, 0));
+    EXPECT_FALSE(box->OverlapsCircle(step.outside, 0));
+    EXPECT_EQ(Physics2D::OverlapCircleAll(step.inside, 0).size(), 1u);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll(step.outside, 0).empty());
+  }
+}
+
 TEST(LayerMaskTest, NamesAndMasks) {
   AddGoodsLayer();
   struct Row {

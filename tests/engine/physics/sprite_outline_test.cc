@@ -210,5 +210,36 @@ TEST_F(PhysicsWorldTest, ColliderFromSpriteOutlineTakesThePictureExtent) {
   EXPECT_EQ(Physics2D::OverlapCircleAll({0, 1}, 1, LayerMask::GetMask("Goods")).size(), 1u);
 }
 
+// The outline is read once per sprite and threshold and kept with the sprite: objects of any
+// scale sharing the sprite each get it under their own scale, and another threshold reads
+// the pixels anew.
+TEST_F(PhysicsWorldTest, OneSpriteOutlineServesEveryScaleAndEachThresholdItsOwn) {
+  // Opaque 20 x 10 at ppu 10, centred: local [-1, 1] x [-0.5, 0.5]; a faint left half.
+  auto surface = MakeSurface(20, 10);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) Put(surface.get(), x, y, x < 10 ? 100 : 255);
+  }
+  const auto sprite =
+      std::make_shared<Sprite>("gold", surface, SDL_Rect{0, 0, 20, 10}, Vec2{0.5f, 0.5f}, 10);
+  struct Case {
+    float scale;
+    int threshold;
+    float min_x, max_x, max_y;  // world bounds, the object at the origin
+  };
+  const Case cases[] = {{1, 32, -1, 1, 0.5f}, {3, 32, -3, 3, 1.5f}, {0.5f, 32, -0.5f, 0.5f, 0.25f},
+                        {2, 150, 0, 2, 1},    {1, 32, -1, 1, 0.5f}, {2, 150, 0, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "scale " << c.scale << ", threshold " << c.threshold);
+    GameObject* goods = Make("Gold", {0, 0, 0}, LayerMask::NameToLayer("Goods"));
+    goods->transform().SetLocalScale({c.scale, c.scale, 1});
+    auto* collider = goods->AddComponent<PolygonCollider2D>();
+    collider->SetPath(0, OutlineFromSprite(*sprite, c.threshold));
+    const Bounds b = collider->bounds();
+    EXPECT_NEAR(b.min().x, c.min_x, 1e-5);
+    EXPECT_NEAR(b.max().x, c.max_x, 1e-5);
+    EXPECT_NEAR(b.max().y, c.max_y, 1e-5);
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
