@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/change_clocks.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -14,7 +15,12 @@ namespace engine {
 class Canvas : public Behaviour {
  public:
   int sortingOrder() const { return sorting_order_; }
-  void SetSortingOrder(int order) { sorting_order_ = order; }
+  void SetSortingOrder(int order) {
+    if (order == sorting_order_) return;
+    sorting_order_ = order;
+    // Which canvas lies on top is part of the hierarchy caches depend on.
+    ChangeClocks::HierarchyChanged();
+  }
 
   /// Whether `object` carries a live Canvas and no ancestor does: its rectangle is the screen.
   static bool IsRootCanvas(const GameObject& object);

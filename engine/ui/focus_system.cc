@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/change_clocks.h"
 #include "engine/input.h"
 #include "engine/render/render_system.h"
 #include "engine/render/texture_cache.h"
@@ -79,8 +80,10 @@ void FocusSystem::OnPointer(const PointerEvent& event) {
 }
 
 FocusGroup* FocusSystem::TopGroup() const {
+  if (top_group_clock_ == ChangeClocks::hierarchy) return top_group_.Get();
   const UiSystem* ui = world_.GetSystem<UiSystem>();
   if (!ui) return nullptr;
+  top_group_clock_ = ChangeClocks::hierarchy;
   FocusGroup* top = nullptr;
   for (Canvas* canvas : ui->SortedCanvases()) {
     std::vector<GameObject*> elements;
@@ -90,6 +93,7 @@ FocusGroup* FocusSystem::TopGroup() const {
       if (group && group->IsActiveAndEnabled()) top = group;
     }
   }
+  top_group_ = top;
   return top;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,10 @@ class FocusSystem : public System {
   bool shown_ = false;
   Handle<FocusGroup> group_;
   Handle<Button> focused_;
+  // The top group found at a value of the hierarchy clock: it can only change with the
+  // hierarchy, and finding it walks every UI element, once a frame otherwise.
+  mutable Handle<FocusGroup> top_group_;
+  mutable std::uint64_t top_group_clock_ = 0;
   double group_since_ = 0;
   std::shared_ptr<Sprite> ring_;
   float ring_inset_ = 0;
