@@ -22,8 +22,9 @@ constexpr engine::Vec2 kResumePosition{124, 72};
 constexpr float kPauseSize = 88;
 // Narrower than the level-target card, which covers it at the level start: a wider plate
 // showed its dark ends on both sides of the card.
-constexpr engine::Vec2 kHintSize{560, 90};
+constexpr engine::Vec2 kHintSize{560, 130};
 constexpr int kHintFontSize = 38;
+constexpr int kHintKeysFontSize = 26;
 // Left of the time plate (380 wide, 10 from the edge), clear of the miner.
 constexpr engine::Vec2 kPausePosition{-402, -28};
 
@@ -43,9 +44,13 @@ engine::GameObject* BuildFirstTimeHint(engine::GameObject& canvas) {
   auto* plate = hint->AddComponent<engine::Image>();
   plate->SetColor(UiColors::Shade());
   plate->SetRaycastTarget(false);
-  ui.Number("Text", hint, UiAnchor::kCentre, {0, 0}, {kHintSize.x - 16, 80}, kHintFontSize,
+  ui.Number("Text", hint, UiAnchor::kTop, {0, -8}, {kHintSize.x - 16, 72}, kHintFontSize,
             engine::TextAnchor::kMiddleCenter)
       ->SetText("TAP TO DROP THE CLAW");
+  // A desktop player may never touch the field: the keys come second.
+  ui.Number("Keys", hint, UiAnchor::kBottom, {0, 10}, {kHintSize.x - 16, 44}, kHintKeysFontSize,
+            engine::TextAnchor::kMiddleCenter)
+      ->SetText("OR PRESS SPACE");
   return hint;
 }
 
