@@ -96,18 +96,20 @@ TEST(AudioClipTest, WithoutTheMixerTheLengthIsWhatSdlDecodes) {
     const std::filesystem::path file = dir.path() / "shape.wav";
     std::ofstream(file, std::ios::binary) << bytes;
 
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav_format;
     Uint8* samples = nullptr;
     Uint32 decoded = 0;
-    const bool sdl_reads =
-        SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1, &spec, &samples, &decoded);
+    const bool sdl_reads = SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1,
+                                          &wav_format, &samples, &decoded);
     SDL_FreeWAV(samples);
     LogCapture log;
     std::shared_ptr<AudioClip> clip = AudioClip::Load(file, "shape");
     ASSERT_EQ(clip != nullptr, sdl_reads);
     if (!clip) continue;
-    const int frame = spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format)) / 8;
-    EXPECT_EQ(clip->length(), static_cast<float>(static_cast<double>(decoded) / frame / spec.freq));
+    const int frame =
+        wav_format.channels * static_cast<int>(SDL_AUDIO_BITSIZE(wav_format.format)) / 8;
+    EXPECT_EQ(clip->length(),
+              static_cast<float>(static_cast<double>(decoded) / frame / wav_format.freq));
   }
 }
 
