@@ -7,7 +7,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/library_function.h"
+
 namespace {
+
+using engine::ResolveFunction;
 
 struct Mixer {
   void* library = nullptr;
@@ -32,12 +36,6 @@ Mixer& Loaded() {
   return mixer;
 }
 
-template <typename F>
-bool Resolve(void* library, const char* name, F* function) {
-  *function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-  return *function != nullptr;
-}
-
 // Loads the library once; false (SDL's error set) when it or a function is missing.
 bool Load() {
   Mixer& m = Loaded();
@@ -46,20 +44,20 @@ bool Load() {
   if (!library) return false;
   Mixer loaded;
   loaded.library = library;
-  if (!Resolve(library, "Mix_OpenAudio", &loaded.open_audio) ||
-      !Resolve(library, "Mix_QuerySpec", &loaded.query_spec) ||
-      !Resolve(library, "Mix_AllocateChannels", &loaded.allocate_channels) ||
-      !Resolve(library, "Mix_LoadWAV_RW", &loaded.load_wav_rw) ||
-      !Resolve(library, "Mix_FreeChunk", &loaded.free_chunk) ||
-      !Resolve(library, "Mix_ChannelFinished", &loaded.channel_finished) ||
-      !Resolve(library, "Mix_PlayChannel", &loaded.play_channel) ||
-      !Resolve(library, "Mix_Volume", &loaded.volume) ||
-      !Resolve(library, "Mix_HaltChannel", &loaded.halt_channel) ||
-      !Resolve(library, "Mix_Pause", &loaded.pause) ||
-      !Resolve(library, "Mix_Resume", &loaded.resume) ||
-      !Resolve(library, "Mix_Paused", &loaded.paused) ||
-      !Resolve(library, "Mix_Playing", &loaded.playing) ||
-      !Resolve(library, "Mix_CloseAudio", &loaded.close_audio)) {
+  if (!ResolveFunction(library, "Mix_OpenAudio", &loaded.open_audio) ||
+      !ResolveFunction(library, "Mix_QuerySpec", &loaded.query_spec) ||
+      !ResolveFunction(library, "Mix_AllocateChannels", &loaded.allocate_channels) ||
+      !ResolveFunction(library, "Mix_LoadWAV_RW", &loaded.load_wav_rw) ||
+      !ResolveFunction(library, "Mix_FreeChunk", &loaded.free_chunk) ||
+      !ResolveFunction(library, "Mix_ChannelFinished", &loaded.channel_finished) ||
+      !ResolveFunction(library, "Mix_PlayChannel", &loaded.play_channel) ||
+      !ResolveFunction(library, "Mix_Volume", &loaded.volume) ||
+      !ResolveFunction(library, "Mix_HaltChannel", &loaded.halt_channel) ||
+      !ResolveFunction(library, "Mix_Pause", &loaded.pause) ||
+      !ResolveFunction(library, "Mix_Resume", &loaded.resume) ||
+      !ResolveFunction(library, "Mix_Paused", &loaded.paused) ||
+      !ResolveFunction(library, "Mix_Playing", &loaded.playing) ||
+      !ResolveFunction(library, "Mix_CloseAudio", &loaded.close_audio)) {
     SDL_UnloadObject(library);
     return false;
   }

@@ -5,7 +5,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/library_function.h"
+
 namespace {
+
+using engine::ResolveFunction;
 
 struct Image {
   void* library = nullptr;
@@ -22,12 +26,6 @@ Image& State() {
   return image;
 }
 
-template <typename F>
-bool Resolve(void* library, const char* name, F* function) {
-  *function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-  return *function != nullptr;
-}
-
 // Loads the library once, starting what IMG_Init asked for; false (SDL's error set) when it or
 // a function is missing.
 bool Load() {
@@ -38,10 +36,11 @@ bool Load() {
   Image loaded;
   loaded.library = library;
   loaded.flags = image.flags;
-  if (!Resolve(library, "IMG_Init", &loaded.init) || !Resolve(library, "IMG_Quit", &loaded.quit) ||
-      !Resolve(library, "IMG_Load", &loaded.load) ||
-      !Resolve(library, "IMG_SavePNG", &loaded.save_png) ||
-      !Resolve(library, "IMG_SavePNG_RW", &loaded.save_png_rw)) {
+  if (!ResolveFunction(library, "IMG_Init", &loaded.init) ||
+      !ResolveFunction(library, "IMG_Quit", &loaded.quit) ||
+      !ResolveFunction(library, "IMG_Load", &loaded.load) ||
+      !ResolveFunction(library, "IMG_SavePNG", &loaded.save_png) ||
+      !ResolveFunction(library, "IMG_SavePNG_RW", &loaded.save_png_rw)) {
     SDL_UnloadObject(library);
     return false;
   }
