@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <utility>
 
 #include "engine/change_clocks.h"
@@ -71,58 +70,61 @@ bool UsablePolygon(const std::vector<b2Vec2>& points) {
 
 }  // namespace
 
-class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
+class PhysicsSystem::Impl {
  public:
-  // Box2D's view of one collider. Fixtures point at their entry through their user data.
+  // One convex piece as the contact test sees it: Box2D's shape in the body's frame (Box2D's
+  // own narrow phase decides touching, skin included), with its box in the world.
+  struct Piece {
+    bool is_circle = false;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2AABB box;  // in the world, widened a little (see PlaceBoxes)
+    const b2Shape* shape() const {
+      return is_circle ? static_cast<const b2Shape*>(&circle) : &polygon;
+    }
+  };
+
+  // The contact finder's view of one collider.
   struct Entry {
     Handle<Collider2D> collider;
     std::uint64_t order = 0;
-    b2Body* body = nullptr;
-    // What the fixtures were built from; a difference rebuilds them.
+    bool placed = false;  // takes part in contacts
+    // What the pieces were built from; a difference rebuilds them.
     std::uint64_t revision = 0;
     ShapeFrame frame;
     bool trigger = false;
     int layer = 0;
     const GameObject* object = nullptr;      // identity only, never followed
     const Rigidbody2D* rigidbody = nullptr;  // identity only, never followed
-    // ChangeClocks::transforms when the body was last placed; 0: never.
+    // ChangeClocks::transforms when the entry was last placed; 0: never.
     std::uint64_t synced_at = 0;
-    bool rebuild = false;  // the fixtures are built anew at the next sync
+    bool rebuild = false;  // the pieces are built anew at the next sync
+    b2Vec2 position{0, 0};
+    float angle = 0;
+    b2Transform xf;
+    std::vector<Piece> pieces;
+    b2AABB box;                    // all pieces' boxes; meaningless without pieces
+    std::vector<Entry*> touching;  // the entries it touches now, each listing it back
+    std::uint64_t changed_in = 0;  // the step it last moved or changed shape in
   };
-  struct Change {
-    std::uint64_t a, b;
-    int delta;
+  // A pair whose touching changed in this step, smaller creation order first.
+  struct Event {
+    PairKey key;
+    Handle<Collider2D> a, b;
+    bool entering;
   };
-
-  Impl() : world_(b2Vec2(0, 0)) {
-    // A body that has not been moved for half a second sleeps: Box2D then leaves it out of
-    // its islands and updates only its contacts with awake bodies. Every body is woken when
-    // it is moved or its fixtures change (see Sync), so a pair of sleeping bodies is a pair
-    // that has not moved since their contact was last evaluated: the same contacts begin and
-    // end as without sleeping.
-    world_.SetAllowSleeping(true);
-    // Continuous collision only ever sweeps pairs of solid fixtures; every fixture here is a
-    // sensor, so that pass over all bodies and contacts would find nothing.
-    world_.SetContinuousPhysics(false);
-    world_.SetContactListener(this);
-    world_.SetContactFilter(this);
-  }
-  ~Impl() override {
-    // Tearing the Box2D world down reports nothing to anybody.
-    world_.SetContactListener(nullptr);
-  }
 
   void Register(Collider2D& collider) {
-    auto& slot = entries_[collider.creation_order()];
-    if (slot) return;
-    slot = std::make_unique<Entry>();
-    slot->collider = &collider;
-    slot->order = collider.creation_order();
+    const std::uint64_t order = collider.creation_order();
     // Colliders are almost always made in creation order, so this lands at the end.
-    const auto at =
-        std::upper_bound(ordered_.begin(), ordered_.end(), slot->order,
-                         [](std::uint64_t order, const Entry* e) { return order < e->order; });
-    ordered_.insert(at, slot.get());
+    const auto at = std::lower_bound(
+        entries_.begin(), entries_.end(), order,
+        [](const std::unique_ptr<Entry>& e, std::uint64_t o) { return e->order < o; });
+    if (at != entries_.end() && (*at)->order == order) return;
+    auto entry = std::make_unique<Entry>();
+    entry->collider = &collider;
+    entry->order = order;
+    entries_.insert(at, std::move(entry));
   }
 
   void Register(Rigidbody2D& body) {
@@ -164,55 +166,70 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     return (ignored_[a] >> b) & 1u;
   }
 
+  // Places every entry where its collider now is and notes those that moved or changed.
   void SyncBodies() {
+    ++step_;
     if (refilter_) {
-      // Every body's fixtures are built anew, which filters every pair again within this
-      // step (a rebuilt pair that still touches reports nothing).
-      for (auto& [order, entry] : entries_) entry->rebuild = true;
+      // Every entry is rebuilt, which tests every pair again within this step (a pair that
+      // still touches reports nothing).
+      for (auto& entry : entries_) entry->rebuild = true;
       refilter_ = false;
     }
-    for (auto it = entries_.begin(); it != entries_.end();) {
-      Entry& entry = *it->second;
+    candidates_.clear();
+    changed_.clear();
+    std::erase_if(entries_, [this](std::unique_ptr<Entry>& slot) {
+      Entry& entry = *slot;
       Collider2D* collider = entry.collider.Get();
       if (!collider) {
-        DestroyBody(entry);
-        std::erase(ordered_, &entry);
-        it = entries_.erase(it);
-        continue;
+        // Gone for good: its contacts end without a word, as nobody is left to hear of them.
+        for (Entry* other : entry.touching) std::erase(other->touching, &entry);
+        return true;
       }
       if (collider->participates()) {
         Sync(entry, *collider);
+        if (!entry.pieces.empty()) candidates_.push_back({entry.box, &entry});
+        if (entry.changed_in == step_) changed_.push_back(&entry);
       } else {
-        DestroyBody(entry);
+        Unplace(entry);
       }
-      ++it;
+      return false;
+    });
+  }
+
+  // Tests again every pair with a member that moved or changed in this step; the others
+  // touch as they did. Two entries touch when some pieces of theirs overlap by Box2D's test.
+  void FindContacts() {
+    std::vector<Entry*> now;
+    for (Entry* entry : changed_) {
+      now.clear();
+      for (const Candidate& other : candidates_) {
+        if (other.entry == entry || SettledEarlier(*other.entry, *entry)) continue;
+        if (!b2TestOverlap(entry->box, other.box) || !MayTouch(*entry, *other.entry)) continue;
+        if (Touch(*entry, *other.entry)) now.push_back(other.entry);
+      }
+      // Ends first, then begins; the events are put in pair order before they are delivered.
+      for (std::size_t i = entry->touching.size(); i-- > 0;) {
+        Entry* other = entry->touching[i];
+        if (SettledEarlier(*other, *entry) || std::ranges::find(now, other) != now.end()) {
+          continue;
+        }
+        Separate(*entry, *other);
+      }
+      for (Entry* other : now) {
+        if (std::ranges::find(entry->touching, other) == entry->touching.end()) {
+          entry->touching.push_back(other);
+          other->touching.push_back(entry);
+          AddEvent(*entry, *other, true);
+        }
+      }
     }
   }
 
-  void Step(float step) { world_.Step(step, 1, 1); }
-
   void Deliver() {
-    // Net change per pair: a fixture rebuilt during the sync ends and begins again within
-    // one step, which is no change at all.
-    std::map<PairKey, bool> touching_before;
-    for (const Change& change : changes_) {
-      const PairKey key = std::minmax(change.a, change.b);
-      auto count = touching_.find(key);
-      const int old_count = count == touching_.end() ? 0 : count->second;
-      touching_before.try_emplace(key, old_count > 0);
-      if (old_count + change.delta > 0) {
-        touching_[key] = old_count + change.delta;
-      } else if (count != touching_.end()) {
-        touching_.erase(count);
-      }
-    }
-    changes_.clear();
-    std::vector<std::pair<PairKey, bool>> events;  // pair, entering
-    for (const auto& [key, before] : touching_before) {
-      const bool now = touching_.contains(key);
-      if (before != now) events.emplace_back(key, now);
-    }
-    for (const auto& [key, entering] : events) DeliverOne(key, entering);
+    std::ranges::sort(events_, {}, &Event::key);
+    std::vector<Event> events;
+    events.swap(events_);
+    for (const Event& event : events) DeliverOne(event);
   }
 
   std::vector<Collider2D*> OverlapBox(const Bounds& box, int layer_mask) const {
@@ -236,7 +253,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
         radius + 1e-4f * std::max({1.0f, radius, std::abs(point.x), std::abs(point.y)});
     const Bounds query{point, {reach, reach}};
     std::vector<Collider2D*> found;
-    for (const Entry* entry : ordered_) {
+    for (const auto& entry : entries_) {
       Collider2D* collider = entry->collider.Get();
       if (!collider || !collider->participates()) continue;
       if (!LayerMask::Contains(layer_mask, collider->gameObject().layer())) continue;
@@ -259,7 +276,7 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
                                     ChangeClocks::shapes};
     if (std::equal(std::begin(clocks), std::end(clocks), std::begin(placed_at_))) return placed_;
     placed_.clear();
-    for (const Entry* entry : ordered_) {
+    for (const auto& entry : entries_) {
       Collider2D* collider = entry->collider.Get();
       if (!collider || !collider->participates()) continue;
       const Bounds box = collider->bounds();
@@ -270,45 +287,69 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
   }
 
   int body_count() const {
-    int count = 0;
-    for (const auto& [order, entry] : entries_) count += entry->body ? 1 : 0;
-    return count;
+    return static_cast<int>(
+        std::ranges::count_if(entries_, [](const auto& e) { return e->placed; }));
   }
 
-  // b2ContactListener: record only; Box2D is locked while it calls these.
-  void BeginContact(b2Contact* contact) override { Record(contact, +1); }
-  void EndContact(b2Contact* contact) override { Record(contact, -1); }
+ private:
+  struct Candidate {
+    b2AABB box;
+    Entry* entry;
+  };
 
-  // b2ContactFilter
-  bool ShouldCollide(b2Fixture* fixture_a, b2Fixture* fixture_b) override {
-    const Entry& a = EntryOf(fixture_a);
-    const Entry& b = EntryOf(fixture_b);
+  // Both changed in this step and `first` came first: their pair was tested from its side.
+  bool SettledEarlier(const Entry& first, const Entry& second) const {
+    return first.changed_in == step_ && first.order < second.order;
+  }
+
+  bool MayTouch(const Entry& a, const Entry& b) const {
     if (a.object == b.object) return false;
     if (!a.trigger && !b.trigger) return false;
     if ((ignored_[a.layer & 31] >> (b.layer & 31)) & 1u) return false;
     return a.rigidbody == nullptr || a.rigidbody != b.rigidbody;
   }
 
- private:
-  static Entry& EntryOf(b2Fixture* fixture) {
-    return *reinterpret_cast<Entry*>(fixture->GetUserData().pointer);
+  static bool Touch(const Entry& a, const Entry& b) {
+    for (const Piece& pa : a.pieces) {
+      for (const Piece& pb : b.pieces) {
+        if (!b2TestOverlap(pa.box, pb.box)) continue;
+        // A polygon goes first against a circle, as Box2D orders such a pair.
+        const bool swap = pa.is_circle && !pb.is_circle;
+        const Piece& first = swap ? pb : pa;
+        const Piece& second = swap ? pa : pb;
+        if (b2TestOverlap(first.shape(), 0, second.shape(), 0, (swap ? b : a).xf,
+                          (swap ? a : b).xf)) {
+          return true;
+        }
+      }
+    }
+    return false;
   }
 
-  void Record(b2Contact* contact, int delta) {
-    changes_.push_back(
-        {EntryOf(contact->GetFixtureA()).order, EntryOf(contact->GetFixtureB()).order, delta});
+  void AddEvent(const Entry& x, const Entry& y, bool entering) {
+    const Entry& a = x.order < y.order ? x : y;
+    const Entry& b = x.order < y.order ? y : x;
+    events_.push_back({{a.order, b.order}, a.collider, b.collider, entering});
   }
 
-  void DestroyBody(Entry& entry) {
-    if (!entry.body) return;
-    world_.DestroyBody(entry.body);  // ends its contacts through EndContact
-    entry.body = nullptr;
+  void Separate(Entry& a, Entry& b) {
+    std::erase(a.touching, &b);
+    std::erase(b.touching, &a);
+    AddEvent(a, b, false);
+  }
+
+  // The collider stopped taking part: its contacts end, each with an exit.
+  void Unplace(Entry& entry) {
+    if (!entry.placed) return;
+    while (!entry.touching.empty()) Separate(entry, *entry.touching.back());
+    entry.placed = false;
+    entry.pieces.clear();
   }
 
   void Sync(Entry& entry, Collider2D& collider) {
-    // Nothing the body is built from changed: neither the placement of the object or of an
+    // Nothing the entry is built from changed: neither the placement of the object or of an
     // ancestor, nor the shape, the body it belongs to or its layer.
-    if (entry.body && !entry.rebuild && entry.synced_at != 0 &&
+    if (entry.placed && !entry.rebuild && entry.synced_at != 0 &&
         !collider.transform().ChangedSince(entry.synced_at) &&
         entry.revision == collider.revision() && entry.object == &collider.gameObject() &&
         entry.rigidbody == collider.attachedRigidbody() &&
@@ -319,35 +360,29 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     const Affine2 m = collider.transform().LocalToWorld();
     const float angle = BodyAngle(m);
     const b2Vec2 position(m.tx, m.ty);
-    if (!entry.body) {
-      b2BodyDef def;
-      // Every body is dynamic for Box2D, whatever the Rigidbody2D says: Box2D makes no
-      // contacts between two non-dynamic bodies, and sensor fixtures give no response.
-      def.type = b2_dynamicBody;
-      def.position = position;
-      def.angle = angle;
-      def.gravityScale = 0;
-      def.fixedRotation = true;
-      def.allowSleep = true;
-      entry.body = world_.CreateBody(&def);
-      BuildFixtures(entry, collider, FrameWithout(m, angle));
-      return;
-    }
-    const b2Transform& now = entry.body->GetTransform();
-    if (now.p != position || entry.body->GetAngle() != angle) {
-      entry.body->SetTransform(position, angle);
-      entry.body->SetAwake(true);
-    }
     const ShapeFrame frame = FrameWithout(m, angle);
-    if (entry.revision != collider.revision() || !entry.frame.NearlyEquals(frame) ||
-        entry.object != &collider.gameObject() || entry.rigidbody != collider.attachedRigidbody() ||
+    bool changed = false;
+    if (!entry.placed || entry.position != position || entry.angle != angle) {
+      entry.position = position;
+      entry.angle = angle;
+      entry.xf.Set(position, angle);
+      changed = true;
+    }
+    if (!entry.placed || entry.revision != collider.revision() ||
+        !entry.frame.NearlyEquals(frame) || entry.object != &collider.gameObject() ||
+        entry.rigidbody != collider.attachedRigidbody() ||
         entry.layer != collider.gameObject().layer() || entry.rebuild) {
-      BuildFixtures(entry, collider, frame);
+      BuildPieces(entry, collider, frame);
+      changed = true;
+    }
+    entry.placed = true;
+    if (changed) {
+      PlaceBoxes(entry);
+      entry.changed_in = step_;
     }
   }
 
-  void BuildFixtures(Entry& entry, Collider2D& collider, const ShapeFrame& frame) {
-    while (b2Fixture* fixture = entry.body->GetFixtureList()) entry.body->DestroyFixture(fixture);
+  void BuildPieces(Entry& entry, Collider2D& collider, const ShapeFrame& frame) {
     entry.revision = collider.revision();
     entry.frame = frame;
     entry.trigger = collider.isTrigger();
@@ -355,42 +390,50 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     entry.rigidbody = collider.attachedRigidbody();
     entry.layer = collider.gameObject().layer();
     entry.rebuild = false;
-    // New fixtures make new pairs, which Box2D evaluates only when a body of the pair is awake.
-    entry.body->SetAwake(true);
-
-    b2FixtureDef def;
-    // All fixtures are sensors: the game wants trigger contacts, never collision response.
-    // Whether a pair counts (one of them a trigger) is the contact filter's decision.
-    def.isSensor = true;
-    def.density = 0;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&entry);
+    entry.pieces.clear();
     for (const ColliderShape& shape : collider.LocalShapes()) {
+      Piece piece;
       if (shape.kind == ColliderShape::Kind::kCircle) {
         const float scale = std::max(std::hypot(frame.a, frame.b), std::hypot(frame.c, frame.d));
-        b2CircleShape circle;
-        circle.m_p = frame.Apply(shape.center);
-        circle.m_radius = shape.radius * scale;
-        if (circle.m_radius <= kWeldDistance) continue;
-        def.shape = &circle;
-        entry.body->CreateFixture(&def);
+        piece.is_circle = true;
+        piece.circle.m_p = frame.Apply(shape.center);
+        piece.circle.m_radius = shape.radius * scale;
+        if (piece.circle.m_radius <= kWeldDistance) continue;
+        entry.pieces.push_back(piece);
         continue;
       }
       std::vector<b2Vec2> points;
       for (const Vec2 p : shape.points) points.push_back(frame.Apply(p));
       if (!UsablePolygon(points)) continue;  // no area (e.g. a zero scale): no contacts
-      b2PolygonShape polygon;
-      polygon.Set(points.data(), static_cast<int32>(points.size()));
-      def.shape = &polygon;
-      entry.body->CreateFixture(&def);
+      piece.polygon.Set(points.data(), static_cast<int32>(points.size()));
+      entry.pieces.push_back(piece);
     }
   }
 
-  void DeliverOne(const PairKey& key, bool entering) {
-    const auto a_entry = entries_.find(key.first);
-    const auto b_entry = entries_.find(key.second);
-    if (a_entry == entries_.end() || b_entry == entries_.end()) return;
-    const Handle<Collider2D> a = a_entry->second->collider;
-    const Handle<Collider2D> b = b_entry->second->collider;
+  // The boxes only skip pairs that cannot touch, so they are widened by more than the test's
+  // rounding: the overlap test alone decides.
+  static void PlaceBoxes(Entry& entry) {
+    for (std::size_t i = 0; i < entry.pieces.size(); ++i) {
+      Piece& piece = entry.pieces[i];
+      piece.shape()->ComputeAABB(&piece.box, entry.xf, 0);
+      const float reach =
+          1e-4f *
+          std::max({1.0f, std::abs(piece.box.lowerBound.x), std::abs(piece.box.lowerBound.y),
+                    std::abs(piece.box.upperBound.x), std::abs(piece.box.upperBound.y)});
+      piece.box.lowerBound -= b2Vec2(reach, reach);
+      piece.box.upperBound += b2Vec2(reach, reach);
+      if (i == 0) {
+        entry.box = piece.box;
+      } else {
+        entry.box.Combine(piece.box);
+      }
+    }
+  }
+
+  void DeliverOne(const Event& event) {
+    const Handle<Collider2D>& a = event.a;
+    const Handle<Collider2D>& b = event.b;
+    const bool entering = event.entering;
     const auto still_on = [&] {
       Collider2D* ca = a.Get();
       Collider2D* cb = b.Get();
@@ -417,17 +460,16 @@ class PhysicsSystem::Impl : public b2ContactListener, public b2ContactFilter {
     }
   }
 
-  // Declared before the Box2D world, which calls back into these while it lives.
-  std::map<std::uint64_t, std::unique_ptr<Entry>> entries_;  // by creation order
-  std::vector<Entry*> ordered_;              // the same entries in the same order, for walking them
-  std::vector<Handle<Rigidbody2D>> bodies_;  // creation order
-  std::vector<Change> changes_;              // recorded by Box2D's callbacks, in their order
-  std::map<PairKey, int> touching_;          // touching fixture pairs per collider pair
-  std::uint32_t ignored_[32] = {};           // per layer: the layers it makes no contacts with
-  bool refilter_ = false;                    // the matrix changed since the last step
+  std::vector<std::unique_ptr<Entry>> entries_;  // creation order
+  std::vector<Handle<Rigidbody2D>> bodies_;      // creation order
+  std::vector<Candidate> candidates_;  // entries with pieces after the last sync, in order
+  std::vector<Entry*> changed_;        // entries that moved or changed in this step, in order
+  std::vector<Event> events_;          // pairs whose touching changed in this step
+  std::uint64_t step_ = 0;
+  std::uint32_t ignored_[32] = {};  // per layer: the layers it makes no contacts with
+  bool refilter_ = false;           // the matrix changed since the last step
   mutable std::vector<Placed> placed_;
   mutable std::uint64_t placed_at_[3] = {};  // the clocks placed_ was made at
-  b2World world_;
 };
 
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {
@@ -449,7 +491,7 @@ PhysicsSystem* PhysicsSystem::Current() {
 void PhysicsSystem::FixedStep(float step) {
   impl_->MoveBodies(step, gravity_);
   impl_->SyncBodies();
-  impl_->Step(step);
+  impl_->FindContacts();
   impl_->Deliver();
 }
 
