@@ -106,6 +106,8 @@ class PhysicsSystem::Impl {
     b2AABB box;                    // all pieces' boxes; meaningless without pieces
     std::vector<Entry*> touching;  // the entries it touches now, each listing it back
     std::uint64_t changed_in = 0;  // the step it last moved or changed shape in
+    std::uint64_t listed_in = 0;   // the step it was last a candidate in
+    bool in_sweep = false;         // listed in sweep_
   };
   // A pair whose touching changed in this step, smaller creation order first.
   struct Event {
@@ -175,7 +177,6 @@ class PhysicsSystem::Impl {
       for (auto& entry : entries_) entry->rebuild = true;
       refilter_ = false;
     }
-    candidates_.clear();
     changed_.clear();
     std::erase_if(entries_, [this](std::unique_ptr<Entry>& slot) {
       Entry& entry = *slot;
@@ -183,17 +184,27 @@ class PhysicsSystem::Impl {
       if (!collider) {
         // Gone for good: its contacts end without a word, as nobody is left to hear of them.
         for (Entry* other : entry.touching) std::erase(other->touching, &entry);
+        if (entry.in_sweep) {
+          std::erase_if(sweep_, [&](const Candidate& c) { return c.entry == &entry; });
+        }
         return true;
       }
       if (collider->participates()) {
         Sync(entry, *collider);
-        if (!entry.pieces.empty()) candidates_.push_back({entry.box, &entry});
+        if (!entry.pieces.empty()) {
+          entry.listed_in = step_;
+          if (!entry.in_sweep) {
+            entry.in_sweep = true;
+            sweep_.push_back({entry.box, &entry});
+          }
+        }
         if (entry.changed_in == step_) changed_.push_back(&entry);
       } else {
         Unplace(entry);
       }
       return false;
     });
+    UpdateSweep();
   }
 
   // Tests again every pair with a member that moved or changed in this step; the others
@@ -202,10 +213,16 @@ class PhysicsSystem::Impl {
     std::vector<Entry*> now;
     for (Entry* entry : changed_) {
       now.clear();
-      for (const Candidate& other : candidates_) {
-        if (other.entry == entry || SettledEarlier(*other.entry, *entry)) continue;
-        if (!b2TestOverlap(entry->box, other.box) || !MayTouch(*entry, *other.entry)) continue;
-        if (Touch(*entry, *other.entry)) now.push_back(other.entry);
+      // The candidates whose boxes may reach the entry's along x, then the exact box test.
+      const float from = entry->box.lowerBound.x - widest_;
+      auto other = std::ranges::lower_bound(sweep_, from, {},
+                                            [](const Candidate& c) { return c.box.lowerBound.x; });
+      for (; other != sweep_.end() && other->box.lowerBound.x <= entry->box.upperBound.x; ++other) {
+        if (!b2TestOverlap(entry->box, other->box) || other->entry == entry ||
+            SettledEarlier(*other->entry, *entry) || !MayTouch(*entry, *other->entry)) {
+          continue;
+        }
+        if (Touch(*entry, *other->entry)) now.push_back(other->entry);
       }
       // Ends first, then begins; the events are put in pair order before they are delivered.
       for (std::size_t i = entry->touching.size(); i-- > 0;) {
@@ -296,6 +313,30 @@ class PhysicsSystem::Impl {
     b2AABB box;
     Entry* entry;
   };
+
+  // Drops the entries that are no longer candidates, takes the boxes of those that moved and
+  // sorts by the boxes' left edges. Between two steps only the few that moved change places,
+  // so the insertion sort costs about one pass.
+  void UpdateSweep() {
+    std::erase_if(sweep_, [this](const Candidate& c) {
+      if (c.entry->listed_in == step_) return false;
+      c.entry->in_sweep = false;
+      return true;
+    });
+    widest_ = 0;
+    for (Candidate& c : sweep_) {
+      if (c.entry->changed_in == step_) c.box = c.entry->box;
+      widest_ = std::max(widest_, c.box.upperBound.x - c.box.lowerBound.x);
+    }
+    for (std::size_t i = 1; i < sweep_.size(); ++i) {
+      const Candidate moving = sweep_[i];
+      std::size_t j = i;
+      for (; j > 0 && sweep_[j - 1].box.lowerBound.x > moving.box.lowerBound.x; --j) {
+        sweep_[j] = sweep_[j - 1];
+      }
+      sweep_[j] = moving;
+    }
+  }
 
   // Both changed in this step and `first` came first: their pair was tested from its side.
   bool SettledEarlier(const Entry& first, const Entry& second) const {
@@ -462,9 +503,12 @@ class PhysicsSystem::Impl {
 
   std::vector<std::unique_ptr<Entry>> entries_;  // creation order
   std::vector<Handle<Rigidbody2D>> bodies_;      // creation order
-  std::vector<Candidate> candidates_;  // entries with pieces after the last sync, in order
-  std::vector<Entry*> changed_;        // entries that moved or changed in this step, in order
-  std::vector<Event> events_;          // pairs whose touching changed in this step
+  // The entries with pieces after the last sync, by the left edges of their boxes; the
+  // widest box's width bounds how far left of an entry a box that reaches it can start.
+  std::vector<Candidate> sweep_;
+  float widest_ = 0;
+  std::vector<Entry*> changed_;  // entries that moved or changed in this step, in order
+  std::vector<Event> events_;    // pairs whose touching changed in this step
   std::uint64_t step_ = 0;
   std::uint32_t ignored_[32] = {};  // per layer: the layers it makes no contacts with
   bool refilter_ = false;           // the matrix changed since the last step
