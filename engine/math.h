@@ -91,7 +91,8 @@ struct Affine2 {
 
   static Affine2 Compose(Vec2 translation, float rotation_degrees, Vec2 scale) {
     const float r = rotation_degrees * kDegToRad;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: the same values (zero's sign kept) without the call.
+    const float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y};
   }
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

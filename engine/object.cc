@@ -24,10 +24,13 @@ Transform* Transform::parent() const {
 }
 
 Affine2 Transform::LocalToWorld() const {
+  if (world_at_ != 0 && !ChangedSince(world_at_)) return world_;
   const Affine2 local =
       Affine2::Compose(local_position_.xy(), local_rotation_, {local_scale_.x, local_scale_.y});
   const Transform* up = parent();
-  return up ? up->LocalToWorld() * local : local;
+  world_ = up ? up->LocalToWorld() * local : local;
+  world_at_ = ChangeClocks::transforms;
+  return world_;
 }
 
 Vec3 Transform::Position() const {
@@ -204,7 +207,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActivation(bool now_active) {
   if (destroying_) return;
   for (size_t i = 0; i < components_.size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get());
+    auto* behaviour = components_[i]->AsBehaviour();
     if (!behaviour || behaviour->destroying()) continue;
     if (now_active) {
       world_.Activate(*behaviour);

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider2D;
 class GameObject;
 class Scene;
@@ -75,6 +76,10 @@ class Transform {
  private:
   GameObject& owner_;
   std::uint64_t changed_at_ = 0;
+  // LocalToWorld as last computed and the clock it was computed at (0: never). Most objects
+  // stand still while their world map is asked for many times a frame.
+  mutable Affine2 world_;
+  mutable std::uint64_t world_at_ = 0;
   Vec3 local_position_;
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
@@ -97,15 +102,21 @@ class Component : public Object {
 
   /// Whether this component's object is being or has been destroyed.
   bool destroying() const { return destroying_; }
+  /// This component as a Behaviour, or nullptr; dynamic_cast's answer without its cost.
+  Behaviour* AsBehaviour() const { return as_behaviour_; }
 
  protected:
   /// Whether the component was attached to its object yet.
   bool attached() const { return owner_ != nullptr; }
 
  private:
+  friend class Behaviour;
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  // The component as a Behaviour, or nullptr: look-ups of behaviours, which run for every
+  // contact and activation, skip dynamic_cast.
+  Behaviour* as_behaviour_ = nullptr;
   bool destroying_ = false;
 };
 
@@ -115,6 +126,7 @@ using RoutineId = std::uint64_t;
 /// says when. A hook never runs after OnDestroy.
 class Behaviour : public Component {
  public:
+  Behaviour() { as_behaviour_ = this; }
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }
@@ -250,7 +262,7 @@ class GameObject : public Object {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroying()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(*c)) return t;
     }
     return nullptr;
   }
@@ -259,7 +271,7 @@ class GameObject : public Object {
     std::vector<T*> found;
     for (const auto& c : components_) {
       if (c->destroying()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = As<T>(*c)) found.push_back(t);
     }
     return found;
   }
@@ -280,6 +292,14 @@ class GameObject : public Object {
  private:
   friend class World;
   friend class Scene;
+  template <typename T>
+  static T* As(Component& c) {
+    if constexpr (std::is_same_v<T, Behaviour>) {
+      return c.AsBehaviour();
+    } else {
+      return dynamic_cast<T*>(&c);
+    }
+  }
   void Attach(std::unique_ptr<Component> component);
   void PropagateActivation(bool now_active);
 

@@ -169,8 +169,8 @@ World::BuildScope::~BuildScope() {
     std::vector<Handle<Component>> pending = std::move(world_.pending_awake_);
     world_.pending_awake_.clear();
     for (const Handle<Component>& component : pending) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.Get()))
-        world_.WakeIfReady(*behaviour);
+      Component* alive = component.Get();
+      if (auto* behaviour = alive ? alive->AsBehaviour() : nullptr) world_.WakeIfReady(*behaviour);
     }
   }
 }
@@ -260,7 +260,7 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit) const {
 // --- Lifecycle plumbing ------------------------------------------------------------------
 
 void World::OnComponentAttached(Component& component) {
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  auto* behaviour = component.AsBehaviour();
   if (!behaviour) return;
   behaviour->world_index_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(behaviour);
@@ -369,7 +369,7 @@ void World::DestroyNow(GameObject& object) {
   for (GameObject* o : subtree) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component& component = *o->components_[i];
-      auto* behaviour = dynamic_cast<Behaviour*>(&component);
+      auto* behaviour = component.AsBehaviour();
       if (behaviour) {
         Deactivate(*behaviour);
         behaviour->StopAllRoutines();
@@ -382,7 +382,7 @@ void World::DestroyNow(GameObject& object) {
   ChangeClocks::HierarchyChanged();
   for (GameObject* o : subtree) {
     for (auto& component : o->components_) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+      if (auto* behaviour = component->AsBehaviour()) {
         if (behaviour->world_index_ >= 0) behaviours_[behaviour->world_index_] = nullptr;
         behaviour->world_index_ = -1;
         behaviours_have_holes_ = true;
@@ -425,7 +425,7 @@ void World::DestroyMarked() {
     for (const Handle<Component>& handle : components) {
       Component* component = handle.Get();
       if (!component || component->destroying_) continue;
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+      if (auto* behaviour = component->AsBehaviour()) {
         Deactivate(*behaviour);
         behaviour->StopAllRoutines();
         behaviour->CancelInvoke();

@@ -34,6 +34,16 @@ std::vector<Camera*> Camera::AllCameras(const World& world) {
   return cameras;
 }
 
+bool Camera::AnyShows(const World& world, int layer, const Bounds& box) {
+  // Asked by every moving picture every frame: no list is made.
+  for (const Camera* camera : ActiveCameras()) {
+    if (&camera->world() == &world && camera->Sees(layer) && box.Intersects(camera->ViewBounds())) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void Camera::OnEnable() { ActiveCameras().push_back(this); }
 
 void Camera::OnDisable() { std::erase(ActiveCameras(), this); }

@@ -29,6 +29,8 @@ class Camera : public Behaviour {
   static Camera* main();
   /// Every active camera of `world`, in the order they became active.
   static std::vector<Camera*> AllCameras(const World& world);
+  /// Whether an active camera of `world` shows `layer` and its view meets `box`.
+  static bool AnyShows(const World& world, int layer, const Bounds& box);
 
   /// Half the view height in world units on a screen of 16:9 or wider. A narrower screen shows
   /// the world smaller, as it scales canvases (CanvasScaleFor), so that the 16:9 view's width

@@ -12,11 +12,7 @@ SDL_FPoint RenderContext::ToScreen(Vec2 world) const {
 
 bool Renderer::isVisible() const {
   if (!IsActiveAndEnabled() || !HasContent()) return false;
-  const Bounds box = bounds();
-  for (const Camera* camera : Camera::AllCameras(world())) {
-    if (camera->Sees(gameObject().layer()) && box.Intersects(camera->ViewBounds())) return true;
-  }
-  return false;
+  return Camera::AnyShows(world(), gameObject().layer(), bounds());
 }
 
 }  // namespace engine

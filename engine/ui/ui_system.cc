@@ -24,8 +24,7 @@ template <typename F>
 void ForEachBehaviour(GameObject& object, F&& call) {
   std::vector<Handle<Behaviour>> behaviours;
   for (const auto& component : object.components()) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
-      behaviours.push_back(behaviour);
+    if (auto* behaviour = component->AsBehaviour()) behaviours.push_back(behaviour);
   }
   for (const Handle<Behaviour>& handle : behaviours) {
     Behaviour* behaviour = handle.Get();
