@@ -47,6 +47,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   state_ = -1;
   state_time_ = 0;
   shown_frame_ = -1;
+  tween_ended_ = false;
   parameters_changed_ = true;
 }
 
@@ -137,6 +138,7 @@ void Animator::Enter(int state) {
   state_ = state;
   state_time_ = 0;
   shown_frame_ = -1;
+  tween_ended_ = false;
   if (const auto* tween = std::get_if<Tween>(&controller_->states()[state_].motion)) {
     tween_from_ = tween->from_current ? Read(*tween, gameObject()) : tween->from;
   }
@@ -185,6 +187,10 @@ void Animator::ApplyTween(const Tween& tween) {
         break;
       }
     }
+  }
+  if (tween.wrap == Tween::Wrap::kOnce && progress >= 1) {
+    if (tween_ended_) return;
+    tween_ended_ = true;
   }
   Vec3 value;
   if (progress >= 1) {

@@ -71,6 +71,9 @@ class Animator : public Behaviour {
   int state_ = -1;
   double state_time_ = 0;
   int shown_frame_ = -1;
+  // A kOnce tween wrote its end value: it is not written again until a state is entered, as a
+  // held frame is not shown again.
+  bool tween_ended_ = false;
   Vec3 tween_from_;
 };
 

@@ -27,7 +27,8 @@ struct FrameSequence {
 /// A property of the animated object driven from one value to another over a duration.
 struct Tween {
   enum class Property { kLocalPosition, kLocalScale, kCustom };
-  /// kOnce ends at `to` and stays there; kLoop jumps back to `from`; kPingPong goes back and
+  /// kOnce ends at `to` and stays there (written once on arrival: whatever sets the property
+  /// later keeps it); kLoop jumps back to `from`; kPingPong goes back and
   /// forth (one duration each way).
   enum class Wrap { kOnce, kLoop, kPingPong };
   /// kSmooth eases in and out (smoothstep).

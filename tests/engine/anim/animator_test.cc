@@ -156,6 +156,11 @@ TEST_F(AnimatorTest, ASlideEndsExactlyAtItsTargetAndReversesWithoutAJump) {
   EXPECT_EQ(object_->transform().LocalPosition(), in);
   Frames(30, 1.0f / 60);
   EXPECT_EQ(object_->transform().LocalPosition(), in) << "a one-way slide stays at its target";
+  // Written once on arrival: a place set afterwards is kept, and re-entering slides again.
+  const Vec3 moved{4, 4, 0};
+  object_->transform().SetLocalPosition(moved);
+  Frames(3, 1.0f / 60);
+  EXPECT_EQ(object_->transform().LocalPosition(), moved);
 
   animator->SetBool("In", false);
   Frames(5, 1.0f / 60);
