@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/cast_memo.h"
 #include "engine/change_clocks.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -104,6 +106,11 @@ class Component : public Object {
   bool destroying() const { return destroying_; }
   /// This component as a Behaviour, or nullptr; dynamic_cast's answer without its cost.
   Behaviour* AsBehaviour() const { return as_behaviour_; }
+  /// DynamicTypeIndex of this component's class; asked only of a whole component.
+  int type_index() const {
+    if (type_index_ < 0) type_index_ = DynamicTypeIndex(typeid(*this));
+    return type_index_;
+  }
 
  protected:
   /// Whether the component was attached to its object yet.
@@ -117,6 +124,7 @@ class Component : public Object {
   // The component as a Behaviour, or nullptr: look-ups of behaviours, which run for every
   // contact and activation, skip dynamic_cast.
   Behaviour* as_behaviour_ = nullptr;
+  mutable int type_index_ = -1;
   bool destroying_ = false;
 };
 
@@ -297,7 +305,7 @@ class GameObject : public Object {
     if constexpr (std::is_same_v<T, Behaviour>) {
       return c.AsBehaviour();
     } else {
-      return dynamic_cast<T*>(&c);
+      return MemoCast<T>(c, c.type_index());
     }
   }
   void Attach(std::unique_ptr<Component> component);
