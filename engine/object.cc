@@ -11,18 +11,6 @@ namespace engine {
 
 // --- Transform ---------------------------------------------------------------------------
 
-bool Transform::ChangedSince(std::uint64_t stamp) const {
-  for (const Transform* t = this; t; t = t->parent()) {
-    if (t->changed_at_ > stamp) return true;
-  }
-  return false;
-}
-
-Transform* Transform::parent() const {
-  GameObject* parent = owner_.parent();
-  return parent ? &parent->transform() : nullptr;
-}
-
 Affine2 Transform::LocalToWorld() const {
   if (world_at_ != 0 && !ChangedSince(world_at_)) return world_;
   const Affine2 local =
@@ -186,14 +174,11 @@ GameObject::GameObject(World& world, Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
+void GameObject::RecheckActive() const {
   // Asked several times per object and frame (every update pass, every contact), so the
   // answer is kept until a parent, an active flag or a component changes anywhere.
-  if (active_checked_at_ != ChangeClocks::hierarchy) {
-    active_cached_ = active_self_ && (!parent_ || parent_->activeInHierarchy());
-    active_checked_at_ = ChangeClocks::hierarchy;
-  }
-  return active_cached_;
+  active_cached_ = active_self_ && (!parent_ || parent_->activeInHierarchy());
+  active_checked_at_ = ChangeClocks::hierarchy;
 }
 
 void GameObject::SetActive(bool active) {

@@ -318,6 +318,7 @@ class GameObject : public Object {
   int layer_ = 0;
   bool active_self_ = true;
   bool destroying_ = false;
+  void RecheckActive() const;
   // activeInHierarchy as computed at ChangeClocks::hierarchy == active_checked_at_.
   mutable bool active_cached_ = false;
   mutable std::uint64_t active_checked_at_ = 0;
@@ -326,5 +327,23 @@ class GameObject : public Object {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+// Inline: the physics and the drawing ask every object every frame.
+inline Transform* Transform::parent() const {
+  GameObject* up = owner_.parent();
+  return up ? &up->transform() : nullptr;
+}
+
+inline bool Transform::ChangedSince(std::uint64_t stamp) const {
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (t->changed_at_ > stamp) return true;
+  }
+  return false;
+}
+
+inline bool GameObject::activeInHierarchy() const {
+  if (active_checked_at_ != ChangeClocks::hierarchy) RecheckActive();
+  return active_cached_;
+}
 
 }  // namespace engine

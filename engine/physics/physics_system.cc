@@ -352,6 +352,7 @@ class PhysicsSystem::Impl {
 
   static bool Touch(const Entry& a, const Entry& b) {
     for (const Piece& pa : a.pieces) {
+      if (!b2TestOverlap(pa.box, b.box)) continue;
       for (const Piece& pb : b.pieces) {
         if (!b2TestOverlap(pa.box, pb.box)) continue;
         // A polygon goes first against a circle, as Box2D orders such a pair.
