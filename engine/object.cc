@@ -29,14 +29,13 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vec3 position) {
-  Touch();
   const Transform* up = parent();
   if (!up) {
-    local_position_ = position;
+    Assign(local_position_, position);
     return;
   }
   const Vec2 p = up->LocalToWorld().Inverse().Apply(position.xy());
-  local_position_ = {p.x, p.y, position.z - up->Position().z};
+  Assign(local_position_, {p.x, p.y, position.z - up->Position().z});
 }
 
 float Transform::Rotation() const {
@@ -47,14 +46,13 @@ float Transform::Rotation() const {
 }
 
 void Transform::SetRotation(float degrees) {
-  Touch();
   const Transform* up = parent();
   if (!up) {
-    local_rotation_ = degrees;
+    Assign(local_rotation_, degrees);
     return;
   }
   const float sign = up->LocalToWorld().Determinant() < 0 ? -1.0f : 1.0f;
-  local_rotation_ = sign * (degrees - up->Rotation());
+  Assign(local_rotation_, sign * (degrees - up->Rotation()));
 }
 
 Vec3 Transform::LossyScale() const {

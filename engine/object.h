@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,20 +36,11 @@ class Transform {
   Transform* parent() const;
 
   Vec3 LocalPosition() const { return local_position_; }
-  void SetLocalPosition(Vec3 position) {
-    local_position_ = position;
-    Touch();
-  }
+  void SetLocalPosition(Vec3 position) { Assign(local_position_, position); }
   float LocalRotation() const { return local_rotation_; }
-  void SetLocalRotation(float degrees) {
-    local_rotation_ = degrees;
-    Touch();
-  }
+  void SetLocalRotation(float degrees) { Assign(local_rotation_, degrees); }
   Vec3 LocalScale() const { return local_scale_; }
-  void SetLocalScale(Vec3 scale) {
-    local_scale_ = scale;
-    Touch();
-  }
+  void SetLocalScale(Vec3 scale) { Assign(local_scale_, scale); }
 
   /// World position; z adds up along the parent chain.
   Vec3 Position() const;
@@ -69,13 +61,22 @@ class Transform {
   Vec2 Right() const { return LocalToWorld().ApplyVector({1, 0}).Normalized(); }
 
   /// Whether the world placement may have changed after `stamp` (a ChangeClocks::transforms
-  /// value): this transform's or an ancestor's local values were set, or one of them was
+  /// value): this transform's or an ancestor's local values changed, or one of them was
   /// re-parented, since then.
   bool ChangedSince(std::uint64_t stamp) const;
   /// Records a change of this transform's placement (its own values or its parent).
   void Touch() { changed_at_ = ++ChangeClocks::transforms; }
 
  private:
+  // Stores the value and records a change only when a bit differs: what is set again to the
+  // same value every frame (a facing, a held pose) keeps the placement's caches valid.
+  template <typename V>
+  void Assign(V& field, const V& value) {
+    if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+    field = value;
+    Touch();
+  }
+
   GameObject& owner_;
   std::uint64_t changed_at_ = 0;
   // LocalToWorld as last computed and the clock it was computed at (0: never). Most objects
