@@ -18,7 +18,7 @@ constexpr double kTimeSlack = 1e-6;
 
 bool WaitIsOver(const routine_detail::Wait& wait) {
   if (Clock::frame <= wait.frame) return false;
-  if (Clock::time + kTimeSlack < wait.until_time) return false;
+  if (Routine::StillWaiting(wait.until_time)) return false;
   return !wait.until || wait.until();
 }
 }  // namespace
@@ -55,6 +55,17 @@ bool Routine::TickHandle(routine_detail::Handle handle) {
   Rethrow(handle);
   return handle.done();
 }
+
+double Routine::ResumeTimeOf(routine_detail::Handle handle) {
+  if (handle.done()) return kAskEveryFrame;
+  const routine_detail::Promise& promise = handle.promise();
+  if (promise.child) return ResumeTimeOf(promise.child);
+  // A condition is polled each frame; a frame-only wait has no time (0) and ends next frame.
+  if (promise.wait.until) return kAskEveryFrame;
+  return promise.wait.until_time;
+}
+
+bool Routine::StillWaiting(double resume_time) { return Clock::time + kTimeSlack < resume_time; }
 
 bool Routine::await_suspend(routine_detail::Handle parent) {
   Step();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -83,6 +84,13 @@ class Routine {
   void Step();
   /// Resumes the routine if what it waits for has come; returns whether it has ended.
   bool Tick();
+  /// The game clock its timed wait (or its nested routine's) ends at: while
+  /// StillWaiting(ResumeTime()), Tick would not resume it. Minus infinity when it must be
+  /// asked every frame (a condition, a finished routine).
+  double ResumeTime() const { return handle_ ? ResumeTimeOf(handle_) : kAskEveryFrame; }
+  /// Whether the game clock has not yet reached `resume_time`, as a wait counts it.
+  static bool StillWaiting(double resume_time);
+  static constexpr double kAskEveryFrame = -std::numeric_limits<double>::infinity();
 
   /// `co_await OtherRoutine()` runs the other routine's first step at once; the awaiting
   /// routine goes on when the other one has ended.
@@ -99,6 +107,7 @@ class Routine {
   }
   static void DestroyChain(routine_detail::Handle handle);
   static bool TickHandle(routine_detail::Handle handle);
+  static double ResumeTimeOf(routine_detail::Handle handle);
   static void Rethrow(routine_detail::Handle handle);
 
   routine_detail::Handle handle_;

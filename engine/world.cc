@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/log.h"
@@ -15,6 +16,8 @@ World* g_current = nullptr;
 // Physics never runs more steps than this in one frame, so a long stall (a breakpoint, a
 // slow device) does not snowball into ever longer frames.
 constexpr int kMaxStepsPerFrame = 8;
+// A delayed call is due when the clock is within this of its time.
+constexpr double kInvokeSlack = 1e-9;
 
 void SyncRoutineClock(const Clock& clock) {
   routine_detail::Clock::frame = clock.frame_count;
@@ -264,7 +267,7 @@ void World::OnComponentAttached(Component& component) {
   if (!behaviour) return;
   behaviour->world_index_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(behaviour);
-  timed_.push_back(0);
+  timed_.emplace_back();
   passes_.push_back(kFixedUpdatePass | kUpdatePass | kLateUpdatePass);
   if (pass_lists_valid_) {
     for (auto& list : pass_lists_)
@@ -309,7 +312,7 @@ void World::Deactivate(Behaviour& behaviour) {
 void World::MarkTimed(const Behaviour& behaviour) {
   if (behaviour.world_index_ < 0) return;
   if (behaviour.routines_.empty() && behaviour.invokes_.empty()) return;
-  timed_[static_cast<size_t>(behaviour.world_index_)] = 1;
+  timed_[static_cast<size_t>(behaviour.world_index_)] = {true};
 }
 
 void World::QueueStart(Behaviour& behaviour) { pending_starts_.push_back(&behaviour); }
@@ -465,7 +468,11 @@ void World::CompactBehaviours() {
 void World::TickRoutines() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (!timed_[i]) continue;
+    if (!timed_[i].any) continue;
+    if (Routine::StillWaiting(timed_[i].routines_due) &&
+        timed_[i].invokes_due > clock_.time + kInvokeSlack) {
+      continue;
+    }
     Behaviour* behaviour = behaviours_[i];
     if (!behaviour || behaviour->destroying()) continue;
     // Destruction nulls the behaviour's slot at once, and slots do not move before the end of
@@ -490,7 +497,7 @@ void World::TickRoutines() {
     }
     for (size_t k = 0; k < behaviour->invokes_.size() && alive(); ++k) {
       Behaviour::InvokeEntry& entry = behaviour->invokes_[k];
-      if (entry.cancelled || entry.due > clock_.time + 1e-9) continue;
+      if (entry.cancelled || entry.due > clock_.time + kInvokeSlack) continue;
       std::function<void()> call = entry.call;
       if (entry.rate > 0) {
         entry.due += entry.rate;
@@ -503,7 +510,20 @@ void World::TickRoutines() {
     behaviour->ticking_ = false;
     std::erase_if(behaviour->routines_, [](const auto& e) { return e.stopped; });
     std::erase_if(behaviour->invokes_, [](const auto& e) { return e.cancelled; });
-    if (behaviour->routines_.empty() && behaviour->invokes_.empty()) timed_[i] = 0;
+    if (behaviour->routines_.empty() && behaviour->invokes_.empty()) {
+      timed_[i] = {};
+      continue;
+    }
+    // A routine or call added meanwhile marked the slot again; these minima include it.
+    Timed& due = timed_[i];
+    due.routines_due = std::numeric_limits<double>::infinity();
+    for (const auto& entry : behaviour->routines_) {
+      due.routines_due = std::min(due.routines_due, entry.routine.ResumeTime());
+    }
+    due.invokes_due = std::numeric_limits<double>::infinity();
+    for (const auto& entry : behaviour->invokes_) {
+      due.invokes_due = std::min(due.invokes_due, entry.due);
+    }
   }
 }
 

@@ -154,5 +154,23 @@ TEST_F(RoutineTest, DelayedAndRepeatedCallsFollowGameTime) {
   EXPECT_FALSE(host_->IsInvoking());
 }
 
+// A behaviour whose routines all wait for later is passed over; whatever is added to it (or
+// to another one) while it waits still runs on time.
+TEST_F(RoutineTest, WorkAddedDuringALongWaitRunsOnTime) {
+  host_->StartRoutine(host_->Timed(1.0f));
+  Frames(30);
+  host_->StartRoutine(host_->Timed(0.1f));  // begin@30, due at frame 36
+  int called_at = -1;
+  host_->Invoke([&] { called_at = static_cast<int>(Time::FrameCount()); }, 0.2f);  // frame 42
+  auto* other = world_.CreateObject("Other")->AddComponent<Host>();
+  Frames(3);
+  other->StartRoutine(other->Timed(0.05f));  // begin@33, due at frame 36
+  Frames(57);                                // frame 90
+  EXPECT_EQ(host_->steps, (std::vector<std::string>{"begin@0", "begin@30", "waited@36", "next@37",
+                                                    "waited@60", "next@61"}));
+  EXPECT_EQ(called_at, 42);
+  EXPECT_EQ(other->steps, (std::vector<std::string>{"begin@33", "waited@36", "next@37"}));
+}
+
 }  // namespace
 }  // namespace engine
