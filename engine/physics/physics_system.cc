@@ -103,6 +103,11 @@ class PhysicsSystem::Impl {
     float angle = 0;
     b2Transform xf;
     std::vector<Piece> pieces;
+    // The pieces before the last change of frame alone, for a collider that turns back and
+    // forth (a running mouse mirrored at every turn): `spare_frame` at `spare_revision`.
+    std::vector<Piece> spare_pieces;
+    ShapeFrame spare_frame;
+    std::uint64_t spare_revision = 0;
     b2AABB box;                    // all pieces' boxes; meaningless without pieces
     std::vector<Entry*> touching;  // the entries it touches now, each listing it back
     std::uint64_t changed_in = 0;  // the step it last moved or changed shape in
@@ -414,7 +419,23 @@ class PhysicsSystem::Impl {
         !entry.frame.NearlyEquals(frame) || entry.object != &collider.gameObject() ||
         entry.rigidbody != collider.attachedRigidbody() ||
         entry.layer != collider.gameObject().layer() || entry.rebuild) {
-      BuildPieces(entry, collider, frame);
+      const bool frame_alone = entry.placed && !entry.rebuild &&
+                               entry.revision == collider.revision() &&
+                               entry.object == &collider.gameObject() &&
+                               entry.rigidbody == collider.attachedRigidbody() &&
+                               entry.layer == collider.gameObject().layer();
+      if (frame_alone && !entry.spare_pieces.empty() && entry.spare_revision == entry.revision &&
+          entry.spare_frame.NearlyEquals(frame)) {
+        std::swap(entry.pieces, entry.spare_pieces);
+        std::swap(entry.frame, entry.spare_frame);
+      } else {
+        if (frame_alone) {
+          std::swap(entry.pieces, entry.spare_pieces);
+          entry.spare_frame = entry.frame;
+          entry.spare_revision = entry.revision;
+        }
+        BuildPieces(entry, collider, frame);
+      }
       changed = true;
     }
     entry.placed = true;

@@ -104,5 +104,28 @@ TEST_F(PhysicsWorldTest, IgnoredLayerPairsMakeNoContactsUntilTheMatrixAllowsThem
   EXPECT_EQ(physics_->OverlapBoxAll({{0, 0}, {0.1f, 0.1f}}, LayerMask::kEverything).size(), 3u);
 }
 
+// A collider mirrored back and forth (a mouse turning at every wall) touches as its shape
+// now lies, turn after turn: the pieces kept from the other facing must be the right ones.
+TEST_F(PhysicsWorldTest, AColliderMirroredBackAndForthTouchesAsItNowFaces) {
+  GameObject* wedge = Make("Wedge", {0, 0, 0});
+  wedge->AddComponent<PolygonCollider2D>()->SetPath(0, {{0, 0}, {1, 0}, {0, 1}});
+  GameObject* probe = Make("Probe", {0.6f, 0.1f, 0});
+  probe->AddComponent<CircleCollider2D>()->set_radius(0.05f);
+  probe->GetComponent<CircleCollider2D>()->set_isTrigger(true);
+  Record(probe);
+  std::vector<bool> touching;
+  for (int turn = 0; turn < 6; ++turn) {
+    wedge->transform().SetLocalScale({turn % 2 == 0 ? 1.0f : -1.0f, 1, 1});
+    Steps(1);
+    touching.push_back(!EventsOf("Probe").empty() && EventsOf("Probe").back().enter);
+  }
+  EXPECT_EQ(touching, (std::vector<bool>{true, false, true, false, true, false}));
+  // Grown while mirrored: the kept pieces are of the old shape and must not come back.
+  wedge->GetComponent<PolygonCollider2D>()->SetPath(0, {{0, 0}, {0.3f, 0}, {0, 0.3f}});
+  wedge->transform().SetLocalScale({1, 1, 1});
+  Steps(1);
+  EXPECT_FALSE(EventsOf("Probe").back().enter) << "the smaller wedge does not reach the probe";
+}
+
 }  // namespace
 }  // namespace engine::testing
