@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/time.h"
 
@@ -160,8 +161,11 @@ void Animator::ApplyFrames(const FrameSequence& sequence) {
   int frame = 0;
   if (sequence.frames_per_second > 0) {
     const double reached = std::floor(state_time_ * sequence.frames_per_second + kTimeTolerance);
-    const double index = sequence.end == FrameEnd::kLoop ? std::fmod(reached, count)
-                                                         : std::min<double>(reached, count - 1);
+    // A whole number of frames reached: its remainder is fmod's, without the call.
+    const double index = sequence.end != FrameEnd::kLoop ? std::min<double>(reached, count - 1)
+                         : reached >= 0 && reached < 0x1p62
+                             ? static_cast<double>(static_cast<std::int64_t>(reached) % count)
+                             : std::fmod(reached, count);
     frame = static_cast<int>(index);
   }
   if (frame == shown_frame_) return;

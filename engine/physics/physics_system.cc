@@ -111,8 +111,8 @@ class PhysicsSystem::Impl {
     b2AABB box;                    // all pieces' boxes; meaningless without pieces
     std::vector<Entry*> touching;  // the entries it touches now, each listing it back
     std::uint64_t changed_in = 0;  // the step it last moved or changed shape in
-    std::uint64_t listed_in = 0;   // the step it was last a candidate in
-    bool in_sweep = false;         // listed in sweep_
+    bool in_sweep = false;         // listed in sweep_, at sweep_slot
+    std::size_t sweep_slot = 0;
   };
   // A pair whose touching changed in this step, smaller creation order first.
   struct Event {
@@ -189,23 +189,22 @@ class PhysicsSystem::Impl {
       if (!collider) {
         // Gone for good: its contacts end without a word, as nobody is left to hear of them.
         for (Entry* other : entry.touching) std::erase(other->touching, &entry);
-        if (entry.in_sweep) {
-          std::erase_if(sweep_, [&](const Candidate& c) { return c.entry == &entry; });
-        }
+        Unlist(entry);
         return true;
       }
       if (collider->participates()) {
         Sync(entry, *collider);
-        if (!entry.pieces.empty()) {
-          entry.listed_in = step_;
-          if (!entry.in_sweep) {
-            entry.in_sweep = true;
-            sweep_.push_back({entry.box, &entry});
-          }
+        if (entry.pieces.empty()) {
+          Unlist(entry);
+        } else if (!entry.in_sweep) {
+          entry.in_sweep = true;
+          entry.sweep_slot = sweep_.size();
+          sweep_.push_back({entry.box, &entry});
         }
         if (entry.changed_in == step_) changed_.push_back(&entry);
       } else {
         Unplace(entry);
+        Unlist(entry);
       }
       return false;
     });
@@ -319,27 +318,40 @@ class PhysicsSystem::Impl {
     Entry* entry;
   };
 
-  // Drops the entries that are no longer candidates, takes the boxes of those that moved and
-  // sorts by the boxes' left edges. Between two steps only the few that moved change places,
-  // so the insertion sort costs about one pass.
+  // Takes an entry out of the sweep; the slot is dropped by the next UpdateSweep.
+  void Unlist(Entry& entry) {
+    if (!entry.in_sweep) return;
+    sweep_[entry.sweep_slot].entry = nullptr;
+    entry.in_sweep = false;
+    sweep_holes_ = true;
+  }
+
+  // Drops the slots of entries no longer listed, takes the boxes of those that moved and sorts
+  // by the boxes' left edges. Between two steps only the few that moved change places, so the
+  // insertion sort costs about one pass; only entries that change slots are visited.
   void UpdateSweep() {
-    std::erase_if(sweep_, [this](const Candidate& c) {
-      if (c.entry->listed_in == step_) return false;
-      c.entry->in_sweep = false;
-      return true;
-    });
+    if (sweep_holes_) {
+      std::erase_if(sweep_, [](const Candidate& c) { return c.entry == nullptr; });
+      for (std::size_t i = 0; i < sweep_.size(); ++i) sweep_[i].entry->sweep_slot = i;
+      sweep_holes_ = false;
+    }
+    for (Entry* entry : changed_) {
+      if (entry->in_sweep) sweep_[entry->sweep_slot].box = entry->box;
+    }
     widest_ = 0;
-    for (Candidate& c : sweep_) {
-      if (c.entry->changed_in == step_) c.box = c.entry->box;
+    for (const Candidate& c : sweep_) {
       widest_ = std::max(widest_, c.box.upperBound.x - c.box.lowerBound.x);
     }
     for (std::size_t i = 1; i < sweep_.size(); ++i) {
+      if (sweep_[i - 1].box.lowerBound.x <= sweep_[i].box.lowerBound.x) continue;
       const Candidate moving = sweep_[i];
       std::size_t j = i;
       for (; j > 0 && sweep_[j - 1].box.lowerBound.x > moving.box.lowerBound.x; --j) {
         sweep_[j] = sweep_[j - 1];
+        sweep_[j].entry->sweep_slot = j;
       }
       sweep_[j] = moving;
+      moving.entry->sweep_slot = j;
     }
   }
 
@@ -528,6 +540,7 @@ class PhysicsSystem::Impl {
   // The entries with pieces after the last sync, by the left edges of their boxes; the
   // widest box's width bounds how far left of an entry a box that reaches it can start.
   std::vector<Candidate> sweep_;
+  bool sweep_holes_ = false;  // some slots of sweep_ were emptied
   float widest_ = 0;
   std::vector<Entry*> changed_;  // entries that moved or changed in this step, in order
   std::vector<Event> events_;    // pairs whose touching changed in this step
