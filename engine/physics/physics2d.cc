@@ -15,6 +15,13 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(const Bounds& box, int layer_m
   return system ? system->OverlapBoxAll(box, layer_mask) : std::vector<Collider2D*>{};
 }
 
+void Physics2D::OverlapBoxAll(const Bounds& box, int layer_mask, std::vector<Collider2D*>& found) {
+  found.clear();
+  if (const PhysicsSystem* system = PhysicsSystem::Current()) {
+    system->OverlapBoxAll(box, layer_mask, found);
+  }
+}
+
 void Physics2D::IgnoreLayerCollision(int layer_a, int layer_b, bool ignore) {
   if (PhysicsSystem* system = PhysicsSystem::Current()) {
     system->IgnoreLayerCollision(layer_a, layer_b, ignore);

@@ -21,6 +21,8 @@ class Physics2D {
   /// Colliders taking part whose bounding box shares a point with `box`, seen the same way.
   static std::vector<Collider2D*> OverlapBoxAll(const Bounds& box,
                                                 int layer_mask = LayerMask::kEverything);
+  /// The same into `found` (cleared first), for a caller asking many times in a row.
+  static void OverlapBoxAll(const Bounds& box, int layer_mask, std::vector<Collider2D*>& found);
   /// Sets the layer matrix of the current world's physics (PhysicsSystem::IgnoreLayerCollision).
   static void IgnoreLayerCollision(int layer_a, int layer_b, bool ignore = true);
 };

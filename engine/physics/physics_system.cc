@@ -10,6 +10,7 @@
 #include "engine/change_clocks.h"
 #include "engine/handle.h"
 #include "engine/object.h"
+#include "engine/physics/box_grid.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/convex_hull.h"
 #include "engine/physics/layer_mask.h"
@@ -253,17 +254,13 @@ class PhysicsSystem::Impl {
     for (const Event& event : events) DeliverOne(event);
   }
 
-  std::vector<Collider2D*> OverlapBox(const Bounds& box, int layer_mask) const {
-    std::vector<Collider2D*> found;
-    // Bounds::Intersects on the corners kept with each box.
-    const Vec2 low = box.min(), high = box.max();
-    for (const Placed& placed : Placements()) {
-      if (placed.low.x <= high.x && low.x <= placed.high.x && placed.low.y <= high.y &&
-          low.y <= placed.high.y && LayerMask::Contains(layer_mask, placed.layer)) {
-        found.push_back(placed.collider);
-      }
+  void OverlapBox(const Bounds& box, int layer_mask, std::vector<Collider2D*>& found) const {
+    found.clear();
+    const std::vector<Placed>& placed = Placements();
+    placed_grid_.Query(box.min(), box.max(), hits_);
+    for (const std::uint32_t i : hits_) {
+      if (LayerMask::Contains(layer_mask, placed[i].layer)) found.push_back(placed[i].collider);
     }
-    return found;
   }
 
   std::vector<Collider2D*> Overlap(Vec2 point, float radius, int layer_mask) const {
@@ -284,11 +281,10 @@ class PhysicsSystem::Impl {
     return found;
   }
 
-  // Every collider taking part with its layer and bounds, in creation order, as they are now.
-  // A spawner asks for many spots in a row with nothing moving in between, so the list is
-  // kept until anything is placed, shaped, activated, made or destroyed.
+  // Every collider taking part with its layer, in creation order, as they are now, and their
+  // bounds in a grid. A spawner asks for many spots in a row with nothing moving in between,
+  // so both are kept until anything is placed, shaped, activated, made or destroyed.
   struct Placed {
-    Vec2 low, high;  // the bounds' corners
     int layer;
     Collider2D* collider;
   };
@@ -297,12 +293,16 @@ class PhysicsSystem::Impl {
                                     ChangeClocks::shapes};
     if (std::equal(std::begin(clocks), std::end(clocks), std::begin(placed_at_))) return placed_;
     placed_.clear();
+    std::vector<BoxGrid::Box>& boxes = placed_boxes_;
+    boxes.clear();
     for (const auto& entry : entries_) {
       Collider2D* collider = entry->collider.Get();
       if (!collider || !collider->participates()) continue;
       const Bounds box = collider->bounds();
-      placed_.push_back({box.min(), box.max(), collider->gameObject().layer(), collider});
+      placed_.push_back({collider->gameObject().layer(), collider});
+      boxes.push_back({box.min(), box.max()});
     }
+    placed_grid_.Build(boxes);
     std::copy(std::begin(clocks), std::end(clocks), std::begin(placed_at_));
     return placed_;
   }
@@ -548,7 +548,10 @@ class PhysicsSystem::Impl {
   std::uint32_t ignored_[32] = {};  // per layer: the layers it makes no contacts with
   bool refilter_ = false;           // the matrix changed since the last step
   mutable std::vector<Placed> placed_;
-  mutable std::uint64_t placed_at_[3] = {};  // the clocks placed_ was made at
+  mutable BoxGrid placed_grid_;
+  mutable std::vector<BoxGrid::Box> placed_boxes_;  // Placements' scratch
+  mutable std::vector<std::uint32_t> hits_;         // a query's answer, kept for its capacity
+  mutable std::uint64_t placed_at_[3] = {};         // the clocks placed_ was made at
 };
 
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {
@@ -583,7 +586,14 @@ std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(Vec2 point, float radiu
 }
 
 std::vector<Collider2D*> PhysicsSystem::OverlapBoxAll(const Bounds& box, int layer_mask) const {
-  return impl_->OverlapBox(box, layer_mask);
+  std::vector<Collider2D*> found;
+  impl_->OverlapBox(box, layer_mask, found);
+  return found;
+}
+
+void PhysicsSystem::OverlapBoxAll(const Bounds& box, int layer_mask,
+                                  std::vector<Collider2D*>& found) const {
+  impl_->OverlapBox(box, layer_mask, found);
 }
 
 void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) {

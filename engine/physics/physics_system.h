@@ -65,6 +65,8 @@ class PhysicsSystem : public System {
   /// Colliders taking part whose bounding box (bounds()) shares a point with `box` and whose
   /// object's layer passes `layer_mask`, in creation order; seen as OverlapCircleAll sees them.
   std::vector<Collider2D*> OverlapBoxAll(const Bounds& box, int layer_mask) const;
+  /// The same into `found` (cleared first), for a caller asking many times in a row.
+  void OverlapBoxAll(const Bounds& box, int layer_mask, std::vector<Collider2D*>& found) const;
 
   /// The layer matrix: colliders on layers `a` and `b` (0..31; others are ignored) make no
   /// contacts with each other while `ignore` is set; every pair of layers interacts by

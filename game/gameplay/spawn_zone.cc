@@ -48,7 +48,8 @@ bool SpawnZone::IsSpawnOverlap(engine::Vec3 spawnPos, float radius) const {
       1e-4f * std::max({1.0f, std::abs(radius), std::abs(spawnPos.x), std::abs(spawnPos.y)});
   const float reach = std::max(radius, 0.0f) + slack;
   const engine::Bounds near{{spawnPos.x, spawnPos.y}, {reach, reach}};
-  for (engine::Collider2D* collider : engine::Physics2D::OverlapBoxAll(near, ~layer_mask_)) {
+  engine::Physics2D::OverlapBoxAll(near, ~layer_mask_, near_colliders_);
+  for (engine::Collider2D* collider : near_colliders_) {
     const engine::Bounds box = collider->bounds();
     const engine::Vec2 c = box.center;
     const engine::Vec2 e = box.extents;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/object.h"
@@ -38,6 +40,8 @@ class SpawnZone : public engine::Behaviour {
 
   engine::Handle<engine::RectTransform> rect_transform_;
   int layer_mask_ = 0;
+  // IsSpawnOverlap's query answer, kept for its capacity: a fill asks thousands of times.
+  mutable std::vector<engine::Collider2D*> near_colliders_;
   float x_max_ = 0;
   float x_min_ = 0;
   float y_max_ = 0;
