@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
 #include "engine/platform/audio_library_errors.h"
+#include "engine/platform/sdl_memory.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
     *error = "the output must be at least 1x1 pixels";
     return nullptr;
   }
+  UseLargePagesForSdlBlocks();
   auto context = std::unique_ptr<SdlContext>(new SdlContext());
   context->mode_ = mode;
   if (mode == Mode::kHeadless) {
