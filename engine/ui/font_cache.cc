@@ -1,6 +1,8 @@
 #include "engine/ui/font_cache.h"
 
 #include <algorithm>
+#include <climits>
+#include <fstream>
 
 #include "engine/log.h"
 
@@ -34,6 +36,19 @@ std::filesystem::path FontCache::Find(bool bold) const {
   return {};
 }
 
+const std::vector<unsigned char>* FontCache::FileBytes(const std::filesystem::path& path) {
+  if (auto it = files_.find(path); it != files_.end()) return &it->second;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size == 0 || size > static_cast<std::uintmax_t>(INT_MAX)) return nullptr;
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    return nullptr;
+  }
+  return &files_.emplace(path, std::move(bytes)).first->second;
+}
+
 TTF_Font* FontCache::Get(int size, bool bold, bool italic, int outline) {
   if (!ttf_started_) return nullptr;
   size = std::clamp(size, 1, 512);
@@ -43,7 +58,12 @@ TTF_Font* FontCache::Get(int size, bool bold, bool italic, int outline) {
   // Without a bold face, the regular one is made bold by the renderer.
   const bool synthetic_bold = bold && path.empty();
   if (synthetic_bold) path = Find(false);
-  TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.string().c_str(), size);
+  const std::vector<unsigned char>* bytes = path.empty() ? nullptr : FileBytes(path);
+  TTF_Font* font =
+      bytes == nullptr
+          ? nullptr
+          : TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())),
+                           /*freesrc=*/1, size);
   if (!font) {
     if (!warned_) Log::Warning("No font file found for the UI texts (DejaVuSans.ttf)");
     warned_ = true;
