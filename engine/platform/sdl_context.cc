@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/platform/audio_library_errors.h"
 #include "engine/platform/sdl_memory.h"
+#include "engine/render/software_target.h"
 
 namespace engine {
 namespace {
@@ -105,6 +106,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
     context->target_ =
         SDL_CreateRGBSurfaceWithFormat(0, output_width, output_height, 32, SDL_PIXELFORMAT_RGBA32);
     if (context->target_) context->renderer_ = SDL_CreateSoftwareRenderer(context->target_);
+    if (context->renderer_) SetSoftwareTarget(context->renderer_, context->target_);
   }
   if (!context->renderer_) {
     *error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -138,6 +140,7 @@ ScreenSize SdlContext::FitLogicalScreen() {
 }
 
 SdlContext::~SdlContext() {
+  if (target_) SetSoftwareTarget(renderer_, nullptr);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
   if (window_) SDL_DestroyWindow(window_);
