@@ -7,7 +7,9 @@ namespace engine {
 /// Has SDL take each block of at least kLargeSdlBlock bytes (pictures, textures, the screen,
 /// the software renderer's scratch surfaces) from whole 2 MiB pages of its own: the system
 /// then maps such a block in a few faults instead of one per 4 KiB page, which on first use
-/// cost more than filling the pixels (a 2400x1340 backdrop took 3,000 faults). Smaller blocks,
+/// cost more than filling the pixels (a 2400x1340 backdrop took 3,000 faults). Blocks start a
+/// little apart within their first page, in turns, so that pictures drawn onto one another do
+/// not share cache places row for row. Smaller blocks,
 /// and every block SDL took before, stay with SDL's own allocator. Safe to call more than once
 /// and at any time: a block is given back to the allocator that made it.
 void UseLargePagesForSdlBlocks();

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -90,6 +92,23 @@ TEST(SdlMemoryTest, ResizingKeepsTheBytesAcrossBothAllocators) {
     EXPECT_TRUE(Holds(resized, std::min(c.from, c.to)));
     SDL_free(resized);
   }
+}
+
+// Pictures blended onto one another row by row evict each other from the cache when they all
+// start at the same offset within a page.
+TEST(SdlMemoryTest, LargeBlocksMadeInTurnStartAtDifferentPlacesInAPage) {
+  UseLargePagesForSdlBlocks();
+  std::vector<void*> blocks;
+  std::vector<std::uintptr_t> offsets;
+  for (int i = 0; i < 4; ++i) {
+    blocks.push_back(SDL_malloc(kLargeSdlBlock));
+    ASSERT_NE(blocks.back(), nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % 64, 0u) << "on a cache line";
+    offsets.push_back(reinterpret_cast<std::uintptr_t>(blocks.back()) % 4096);
+  }
+  std::sort(offsets.begin(), offsets.end());
+  EXPECT_EQ(std::unique(offsets.begin(), offsets.end()), offsets.end());
+  for (void* block : blocks) SDL_free(block);
 }
 
 TEST(SdlMemoryTest, SurfacesOfEverySizeKeepTheirPixels) {
