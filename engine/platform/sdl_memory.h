@@ -9,9 +9,9 @@ namespace engine {
 /// then maps such a block in a few faults instead of one per 4 KiB page, which on first use
 /// cost more than filling the pixels (a 2400x1340 backdrop took 3,000 faults). Blocks start a
 /// little apart within their first page, in turns, so that pictures drawn onto one another do
-/// not share cache places row for row. Smaller blocks,
-/// and every block SDL took before, stay with SDL's own allocator. Safe to call more than once
-/// and at any time: a block is given back to the allocator that made it.
+/// not share cache places row for row. Smaller blocks, and every block SDL took before, stay
+/// with SDL's own allocator. Safe to call more than once and at any time: a block is given back
+/// to the allocator that made it.
 void UseLargePagesForSdlBlocks();
 
 inline constexpr std::size_t kLargeSdlBlock = std::size_t{2} << 20;
