@@ -54,7 +54,8 @@ void Image::Draw(const UiDrawContext& context, const SDL_FRect& rect) {
         return;
       }
     }
-    // A size not seen before: the fill, the same pixels SDL's would be, drawn faster.
+    // No copy at this size yet (its first frame, or a colour that changes every frame): SDL's
+    // fill, or the same pixels drawn straight into the screen where that can be done.
     if (BlendFillOnTarget(context.renderer, rect, c)) return;
     SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(context.renderer, c.r, c.g, c.b, c.a);
