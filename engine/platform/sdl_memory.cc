@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -45,6 +46,7 @@ struct Allocator {
   SDL_free_func free = nullptr;
 };
 constinit Allocator original;
+std::atomic<bool> taking{true};
 
 // The large block starting at `block` (its bytes 0 when it is not one); `remove` forgets it.
 Block Find(const void* block, bool remove) {
@@ -98,14 +100,15 @@ void* MapLarge(std::size_t size) {
 }
 
 void* SDLCALL Malloc(std::size_t size) {
-  if (size >= kLargeSdlBlock) {
+  if (size >= kLargeSdlBlock && taking.load(std::memory_order_relaxed)) {
     if (void* block = MapLarge(size)) return block;
   }
   return original.malloc(size);
 }
 
 void* SDLCALL Calloc(std::size_t count, std::size_t size) {
-  if (size != 0 && count >= kLargeSdlBlock / size && count <= SIZE_MAX / size) {
+  if (size != 0 && count >= kLargeSdlBlock / size && count <= SIZE_MAX / size &&
+      taking.load(std::memory_order_relaxed)) {
     if (void* block = MapLarge(count * size)) return block;  // fresh pages are zero
   }
   return original.calloc(count, size);
@@ -139,7 +142,10 @@ void UseLargePagesForSdlBlocks() {
     SDL_GetMemoryFunctions(&original.malloc, &original.calloc, &original.realloc, &original.free);
     SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free);
   });
+  taking.store(true, std::memory_order_relaxed);
 }
+
+void StopLargePagesForNewSdlBlocks() { taking.store(false, std::memory_order_relaxed); }
 
 bool IsLargeSdlBlock(const void* block) { return Find(block, /*remove=*/false).bytes != 0; }
 

@@ -58,6 +58,21 @@ TEST(SdlMemoryTest, OnlyLargeBlocksTakeLargePages) {
   }
 }
 
+TEST(SdlMemoryTest, AfterTheStartUpNewBlocksTakeOrdinaryPagesTillTheNext) {
+  UseLargePagesForSdlBlocks();
+  void* early = SDL_malloc(kLargeSdlBlock);
+  StopLargePagesForNewSdlBlocks();
+  void* later = SDL_malloc(kLargeSdlBlock);
+  void* cleared = SDL_calloc(kLargeSdlBlock, 1);
+  EXPECT_TRUE(IsLargeSdlBlock(early)) << "kept";
+  EXPECT_FALSE(IsLargeSdlBlock(later));
+  EXPECT_FALSE(IsLargeSdlBlock(cleared));
+  UseLargePagesForSdlBlocks();
+  void* again = SDL_malloc(kLargeSdlBlock);
+  EXPECT_TRUE(IsLargeSdlBlock(again));
+  for (void* block : {early, later, cleared, again}) SDL_free(block);
+}
+
 TEST(SdlMemoryTest, ALargeClearedBlockIsZero) {
   UseLargePagesForSdlBlocks();
   const std::size_t count = kLargeSdlBlock / 4 + 3;
