@@ -1,5 +1,7 @@
 #include "engine/platform/headless_runner.h"
 
+#include "engine/platform/sdl_memory.h"
+
 namespace engine {
 
 std::unique_ptr<HeadlessRunner> HeadlessRunner::Create(const AppDefinition& app,
@@ -80,6 +82,7 @@ void HeadlessRunner::Draw() {
   SDL_RenderClear(renderer);
   world_->Render(renderer);
   SDL_RenderFlush(renderer);
+  StopLargePagesForNewSdlBlocks();  // the start-up is drawn (see sdl_memory.h)
 }
 
 bool HeadlessRunner::Screenshot(const std::filesystem::path& path) {

@@ -11,6 +11,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
 #include "engine/platform/audio_library_errors.h"
+#include "engine/platform/sdl_memory.h"
+#include "engine/render/software_target.h"
 
 namespace engine {
 namespace {
@@ -38,6 +40,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
     *error = "the output must be at least 1x1 pixels";
     return nullptr;
   }
+  UseLargePagesForSdlBlocks();
   auto context = std::unique_ptr<SdlContext>(new SdlContext());
   context->mode_ = mode;
   if (mode == Mode::kHeadless) {
@@ -103,6 +106,7 @@ std::unique_ptr<SdlContext> SdlContext::Create(Mode mode, const std::string& tit
     context->target_ =
         SDL_CreateRGBSurfaceWithFormat(0, output_width, output_height, 32, SDL_PIXELFORMAT_RGBA32);
     if (context->target_) context->renderer_ = SDL_CreateSoftwareRenderer(context->target_);
+    if (context->renderer_) SetSoftwareTarget(context->renderer_, context->target_);
   }
   if (!context->renderer_) {
     *error = std::string("cannot create a renderer: ") + SDL_GetError();
@@ -136,6 +140,7 @@ ScreenSize SdlContext::FitLogicalScreen() {
 }
 
 SdlContext::~SdlContext() {
+  if (target_) SetSoftwareTarget(renderer_, nullptr);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
   if (window_) SDL_DestroyWindow(window_);

@@ -4,6 +4,7 @@
 
 #include "engine/platform/sdl_context.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/sdl_memory.h"
 #include "engine/platform/window_shape.h"
 
 namespace engine {
@@ -126,6 +127,7 @@ int RunWindow(const AppDefinition& app, World::Options options, WindowOptions wi
       SDL_RenderClear(sdl->renderer());
       world.Render(sdl->renderer());
       SDL_RenderPresent(sdl->renderer());
+      StopLargePagesForNewSdlBlocks();  // the start-up is drawn (see sdl_memory.h)
     }
     world.NotifyApplicationQuit();
   }

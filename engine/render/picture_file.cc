@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -120,15 +119,18 @@ std::uint64_t PictureFile::Hash(const void* data, std::size_t size) {
 }
 
 bool PictureFile::HashFile(const std::filesystem::path& path, std::uint64_t* hash) {
-  File file(std::fopen(path.string().c_str(), "rb"));
-  if (!file) return false;
-  std::vector<unsigned char> bytes;
-  std::array<unsigned char, 1 << 16> chunk;
-  for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0;) {
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+  Descriptor file(path);
+  std::uint64_t bytes = 0;
+  if (file.fd < 0 || !file.Length(&bytes)) return false;
+  if (bytes == 0) {
+    *hash = Hash(nullptr, 0);
+    return true;
   }
-  if (std::ferror(file.get())) return false;
-  *hash = Hash(bytes.data(), bytes.size());
+  // Hashed where the system keeps the file, instead of copied out of it first.
+  void* data = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, file.fd, 0);
+  if (data == MAP_FAILED) return false;
+  *hash = Hash(data, bytes);
+  ::munmap(data, bytes);
   return true;
 }
 

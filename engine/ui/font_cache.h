@@ -12,7 +12,9 @@ namespace engine {
 
 /// The game's fonts by pixel size and style, opened on first use and kept. The regular
 /// and bold faces are DejaVu Sans, looked for in the content folder's fonts/ and then in
-/// the system's font folder. Starts SDL_ttf for its own life (SDL_ttf counts its users).
+/// the system's font folder. Each face's file is mapped once and every size opened from those
+/// bytes: opened from the file, each size read it again in hundreds of small seeks and reads.
+/// Starts SDL_ttf for its own life (SDL_ttf counts its users).
 class FontCache {
  public:
   /// `search_dirs`: folders tried in order for DejaVuSans.ttf and DejaVuSans-Bold.ttf.
@@ -36,10 +38,19 @@ class FontCache {
   using Key = std::tuple<int, bool, bool, int>;
 
   std::filesystem::path Find(bool bold) const;
+  // A font file's bytes, mapped from the system's copy of it.
+  struct FontFile {
+    std::shared_ptr<const void> bytes;
+    int size = 0;
+  };
+  // The font file at `path`, mapped on first use; nullptr when it cannot be.
+  const FontFile* File(const std::filesystem::path& path);
 
   std::vector<std::filesystem::path> search_dirs_;
   bool ttf_started_ = false;
   bool warned_ = false;
+  // Declared before the fonts, which read from them until they close.
+  std::map<std::filesystem::path, FontFile> files_;
   std::map<Key, std::unique_ptr<TTF_Font, Closer>> fonts_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_quad.h"
 #include "engine/render/pixel_grid.h"
+#include "engine/render/software_target.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ void Image::Draw(const UiDrawContext& context, const SDL_FRect& rect) {
         return;
       }
     }
+    // No copy at this size yet (its first frame, or a colour that changes every frame): SDL's
+    // fill, or the same pixels drawn straight into the screen where that can be done.
+    if (BlendFillOnTarget(context.renderer, rect, c)) return;
     SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(context.renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(context.renderer, &rect);

@@ -95,9 +95,15 @@ void BlendOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
       const int tx = x + dx;
       if (tx < 0 || tx >= dst->w) continue;
       const Uint32 sp = s[x];
-      const float sa = static_cast<float>(sp >> 24) / 255.0f;
-      if (sa <= 0) continue;
+      if ((sp >> 24) == 0) continue;
       const Uint32 dp = d[tx];
+      // An opaque pixel, or one over nothing, comes out as it is: the sum below gives exactly
+      // that for every value (checked for all of them), and most pixels of a text are one.
+      if ((sp >> 24) == 255 || (dp >> 24) == 0) {
+        d[tx] = sp;
+        continue;
+      }
+      const float sa = static_cast<float>(sp >> 24) / 255.0f;
       const float da = static_cast<float>(dp >> 24) / 255.0f;
       const float oa = sa + da * (1 - sa);
       auto channel = [&](int shift) {
