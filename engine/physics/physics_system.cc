@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -103,6 +104,12 @@ class PhysicsSystem::Impl {
     b2Vec2 position{0, 0};
     float angle = 0;
     b2Transform xf;
+    // The linear part (a, b, c, d) of the map last seen and the angle and frame it gave: a
+    // collider that only moves, as a running mouse, skips the trigonometry.
+    std::uint32_t seen_linear[4] = {};
+    bool seen = false;
+    float seen_angle = 0;
+    ShapeFrame seen_frame;
     std::vector<Piece> pieces;
     // The pieces before the last change of frame alone, for a collider that turns back and
     // forth (a running mouse mirrored at every turn): `spare_frame` at `spare_revision`.
@@ -417,14 +424,30 @@ class PhysicsSystem::Impl {
     }
     entry.synced_at = ChangeClocks::transforms;
     const Affine2 m = collider.transform().LocalToWorld();
-    const float angle = BodyAngle(m);
+    const std::uint32_t linear[4] = {
+        std::bit_cast<std::uint32_t>(m.a), std::bit_cast<std::uint32_t>(m.b),
+        std::bit_cast<std::uint32_t>(m.c), std::bit_cast<std::uint32_t>(m.d)};
+    if (!entry.seen || !std::equal(std::begin(linear), std::end(linear), entry.seen_linear)) {
+      std::copy(std::begin(linear), std::end(linear), entry.seen_linear);
+      entry.seen = true;
+      entry.seen_angle = BodyAngle(m);
+      entry.seen_frame = FrameWithout(m, entry.seen_angle);
+    }
+    const float angle = entry.seen_angle;
+    const ShapeFrame frame = entry.seen_frame;
     const b2Vec2 position(m.tx, m.ty);
-    const ShapeFrame frame = FrameWithout(m, angle);
     bool changed = false;
     if (!entry.placed || entry.position != position || entry.angle != angle) {
+      // The same angle to the bit keeps its rotation, which Set would compute again.
+      const bool same_turn = entry.placed && std::bit_cast<std::uint32_t>(entry.angle) ==
+                                                 std::bit_cast<std::uint32_t>(angle);
       entry.position = position;
       entry.angle = angle;
-      entry.xf.Set(position, angle);
+      if (same_turn) {
+        entry.xf.p = position;
+      } else {
+        entry.xf.Set(position, angle);
+      }
       changed = true;
     }
     if (!entry.placed || entry.revision != collider.revision() ||
@@ -491,10 +514,10 @@ class PhysicsSystem::Impl {
     for (std::size_t i = 0; i < entry.pieces.size(); ++i) {
       Piece& piece = entry.pieces[i];
       piece.shape()->ComputeAABB(&piece.box, entry.xf, 0);
-      const float reach =
-          1e-4f *
-          std::max({1.0f, std::abs(piece.box.lowerBound.x), std::abs(piece.box.lowerBound.y),
-                    std::abs(piece.box.upperBound.x), std::abs(piece.box.upperBound.y)});
+      const float farthest =
+          std::max(std::max(std::abs(piece.box.lowerBound.x), std::abs(piece.box.lowerBound.y)),
+                   std::max(std::abs(piece.box.upperBound.x), std::abs(piece.box.upperBound.y)));
+      const float reach = 1e-4f * std::max(1.0f, farthest);
       piece.box.lowerBound -= b2Vec2(reach, reach);
       piece.box.upperBound += b2Vec2(reach, reach);
       if (i == 0) {
