@@ -13,8 +13,6 @@ Routine Promise::get_return_object() { return Routine(Handle::from_promise(*this
 using routine_detail::Clock;
 
 namespace {
-// Waits end when the clock reaches them, give or take the float noise of summed frame times.
-constexpr double kTimeSlack = 1e-6;
 
 bool WaitIsOver(const routine_detail::Wait& wait) {
   if (Clock::frame <= wait.frame) return false;
@@ -64,8 +62,6 @@ double Routine::ResumeTimeOf(routine_detail::Handle handle) {
   if (promise.wait.until) return kAskEveryFrame;
   return promise.wait.until_time;
 }
-
-bool Routine::StillWaiting(double resume_time) { return Clock::time + kTimeSlack < resume_time; }
 
 bool Routine::await_suspend(routine_detail::Handle parent) {
   Step();

@@ -89,7 +89,11 @@ class Routine {
   /// asked every frame (a condition, a finished routine).
   double ResumeTime() const { return handle_ ? ResumeTimeOf(handle_) : kAskEveryFrame; }
   /// Whether the game clock has not yet reached `resume_time`, as a wait counts it.
-  static bool StillWaiting(double resume_time);
+  static bool StillWaiting(double resume_time) {
+    return routine_detail::Clock::time + kTimeSlack < resume_time;
+  }
+  /// How close to its time a timed wait counts as over (rounding of the summed frame times).
+  static constexpr double kTimeSlack = 1e-6;
   static constexpr double kAskEveryFrame = -std::numeric_limits<double>::infinity();
 
   /// `co_await OtherRoutine()` runs the other routine's first step at once; the awaiting

@@ -267,7 +267,8 @@ void World::OnComponentAttached(Component& component) {
   if (!behaviour) return;
   behaviour->world_index_ = static_cast<int>(behaviours_.size());
   behaviours_.push_back(behaviour);
-  timed_.emplace_back();
+  timed_.push_back(0);
+  due_.emplace_back();
   passes_.push_back(kFixedUpdatePass | kUpdatePass | kLateUpdatePass);
   if (pass_lists_valid_) {
     for (auto& list : pass_lists_)
@@ -312,7 +313,8 @@ void World::Deactivate(Behaviour& behaviour) {
 void World::MarkTimed(const Behaviour& behaviour) {
   if (behaviour.world_index_ < 0) return;
   if (behaviour.routines_.empty() && behaviour.invokes_.empty()) return;
-  timed_[static_cast<size_t>(behaviour.world_index_)] = {true};
+  timed_[static_cast<size_t>(behaviour.world_index_)] = 1;
+  due_[static_cast<size_t>(behaviour.world_index_)] = {};
 }
 
 void World::QueueStart(Behaviour& behaviour) { pending_starts_.push_back(&behaviour); }
@@ -452,6 +454,7 @@ void World::CompactBehaviours() {
     if (!behaviours_[i]) continue;
     behaviours_[kept] = behaviours_[i];
     timed_[kept] = timed_[i];
+    due_[kept] = due_[i];
     passes_[kept] = passes_[i];
     behaviours_[kept]->world_index_ = static_cast<int>(kept);
     ++kept;
@@ -459,6 +462,7 @@ void World::CompactBehaviours() {
   behaviours_.resize(kept);
   pass_lists_valid_ = false;
   timed_.resize(kept);
+  due_.resize(kept);
   passes_.resize(kept);
   behaviours_have_holes_ = false;
 }
@@ -468,9 +472,8 @@ void World::CompactBehaviours() {
 void World::TickRoutines() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (!timed_[i].any) continue;
-    if (Routine::StillWaiting(timed_[i].routines_due) &&
-        timed_[i].invokes_due > clock_.time + kInvokeSlack) {
+    if (!timed_[i]) continue;
+    if (Routine::StillWaiting(due_[i].routines) && due_[i].invokes > clock_.time + kInvokeSlack) {
       continue;
     }
     Behaviour* behaviour = behaviours_[i];
@@ -511,19 +514,17 @@ void World::TickRoutines() {
     std::erase_if(behaviour->routines_, [](const auto& e) { return e.stopped; });
     std::erase_if(behaviour->invokes_, [](const auto& e) { return e.cancelled; });
     if (behaviour->routines_.empty() && behaviour->invokes_.empty()) {
-      timed_[i] = {};
+      timed_[i] = 0;
       continue;
     }
     // A routine or call added meanwhile marked the slot again; these minima include it.
-    Timed& due = timed_[i];
-    due.routines_due = std::numeric_limits<double>::infinity();
+    Due& due = due_[i];
+    due.routines = std::numeric_limits<double>::infinity();
     for (const auto& entry : behaviour->routines_) {
-      due.routines_due = std::min(due.routines_due, entry.routine.ResumeTime());
+      due.routines = std::min(due.routines, entry.routine.ResumeTime());
     }
-    due.invokes_due = std::numeric_limits<double>::infinity();
-    for (const auto& entry : behaviour->invokes_) {
-      due.invokes_due = std::min(due.invokes_due, entry.due);
-    }
+    due.invokes = std::numeric_limits<double>::infinity();
+    for (const auto& entry : behaviour->invokes_) due.invokes = std::min(due.invokes, entry.due);
   }
 }
 

@@ -240,16 +240,16 @@ class World {
   std::vector<SceneOp> scene_ops_;
 
   std::vector<Behaviour*> behaviours_;  // creation order; nullptr once destroyed
-  // Beside behaviours_: whether the behaviour may have routines or delayed calls, so the
-  // routine phase visits only those (kept until a visit finds both lists empty), and the
-  // clocks before which none of them can be due, so that a behaviour whose routines all
-  // wait for a later time is passed over without asking each.
-  struct Timed {
-    bool any = false;
-    double routines_due = Routine::kAskEveryFrame;  // a Routine::ResumeTime
-    double invokes_due = Routine::kAskEveryFrame;   // game clock of the first delayed call
+  // Beside behaviours_: 1 where the behaviour may have routines or delayed calls, so the
+  // routine phase visits only those (kept until a visit finds both lists empty)...
+  std::vector<char> timed_;
+  // ...and for those, the clocks before which none of them can be due, so that a behaviour
+  // whose routines all wait for a later time is passed over without asking each.
+  struct Due {
+    double routines = Routine::kAskEveryFrame;  // a Routine::ResumeTime
+    double invokes = Routine::kAskEveryFrame;   // game clock of the first delayed call
   };
-  std::vector<Timed> timed_;
+  std::vector<Due> due_;
   // Beside behaviours_: the passes to visit it in, all at first; a bit goes once the hook
   // turned out to be the empty one of Behaviour (skipping it changes nothing).
   std::vector<std::uint8_t> passes_;

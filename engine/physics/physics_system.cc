@@ -255,10 +255,15 @@ class PhysicsSystem::Impl {
   }
 
   void Deliver() {
+    if (events_.empty()) return;
     std::ranges::sort(events_, {}, &Event::key);
-    std::vector<Event> events;
+    // Delivered from a list of their own, whose room is handed back for the next step.
+    std::vector<Event> events = std::move(spare_events_);
+    events.clear();
     events.swap(events_);
     for (const Event& event : events) DeliverOne(event);
+    events.clear();
+    spare_events_ = std::move(events);
   }
 
   void OverlapBox(const Bounds& box, int layer_mask, std::vector<Collider2D*>& found) const {
@@ -542,8 +547,11 @@ class PhysicsSystem::Impl {
     for (const auto& [self, other] : {std::pair(a, b), std::pair(b, a)}) {
       if (!still_on()) return;
       std::vector<Handle<Behaviour>> receivers;
-      for (Behaviour* behaviour : self->gameObject().GetComponents<Behaviour>()) {
-        receivers.emplace_back(behaviour);
+      const auto& components = self->gameObject().components();
+      receivers.reserve(components.size());
+      for (const auto& component : components) {
+        if (component->destroying()) continue;
+        if (Behaviour* behaviour = component->AsBehaviour()) receivers.emplace_back(behaviour);
       }
       for (const Handle<Behaviour>& receiver : receivers) {
         if (!still_on()) return;
@@ -565,8 +573,9 @@ class PhysicsSystem::Impl {
   std::vector<Candidate> sweep_;
   bool sweep_holes_ = false;  // some slots of sweep_ were emptied
   float widest_ = 0;
-  std::vector<Entry*> changed_;  // entries that moved or changed in this step, in order
-  std::vector<Event> events_;    // pairs whose touching changed in this step
+  std::vector<Entry*> changed_;      // entries that moved or changed in this step, in order
+  std::vector<Event> events_;        // pairs whose touching changed in this step
+  std::vector<Event> spare_events_;  // an emptied list kept for its room
   std::uint64_t step_ = 0;
   std::uint32_t ignored_[32] = {};  // per layer: the layers it makes no contacts with
   bool refilter_ = false;           // the matrix changed since the last step
