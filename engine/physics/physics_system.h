@@ -11,25 +11,26 @@ namespace engine {
 class Collider2D;
 class Rigidbody2D;
 
-/// The world's 2D physics: a Box2D world without gravity that finds the trigger contacts
-/// of the colliders and tells their behaviours. Add it with world.AddSystem<PhysicsSystem>()
-/// before the scenes are built; colliders and bodies made while it exists register
-/// themselves, and those already present when it is added are picked up at once.
+/// The world's 2D physics: finds the trigger contacts of the colliders and tells their
+/// behaviours, with Box2D's shapes and its overlap test (no Box2D world: there is no collision
+/// response, gravity or solver to run). Add it with world.AddSystem<PhysicsSystem>() before the
+/// scenes are built; colliders and bodies made while it exists register themselves, and those
+/// already present when it is added are picked up at once.
 ///
 /// Each physics step, in this order:
 ///   1. bodies with a velocity move: their objects' world positions advance by
 ///      velocity x step (dynamic bodies first gain gravity x gravity scale x step);
-///   2. every collider's Box2D body is placed where its transform now is (created,
-///      rebuilt after a change of shape, scale or trigger flag, or removed when the
-///      collider stops taking part);
-///   3. the Box2D world steps; its callbacks only record which collider pairs began or
-///      ended touching;
-///   4. after the step, each pair whose touching changed is delivered, pairs in creation
-///      order of their colliders (earlier collider first): OnTriggerEnter2D or
-///      OnTriggerExit2D on every active and enabled behaviour of the earlier collider's
-///      object, then of the other's, each given the other's collider.
-/// Moving by velocity before the Box2D step means the contacts delivered after a step
-/// describe the positions the behaviours then see.
+///   2. every collider's pieces are placed where its transform now is (built, rebuilt after a
+///      change of shape, scale or trigger flag, or dropped when the collider stops taking
+///      part); a collider whose placement did not change is left as it is;
+///   3. every pair with a collider that moved or changed in this step is tested again (boxes
+///      first, then Box2D's exact test of the pieces); the other pairs touch as they did;
+///   4. each pair whose touching changed is delivered, pairs in creation order of their
+///      colliders (earlier collider first): OnTriggerEnter2D or OnTriggerExit2D on every
+///      active and enabled behaviour of the earlier collider's object, then of the other's,
+///      each given the other's collider.
+/// Moving by velocity before the test means the contacts delivered after a step describe the
+/// positions the behaviours then see.
 ///
 /// An enter is skipped (for the remaining receivers) once either collider stops taking
 /// part, e.g. an earlier receiver deactivated its object or destroyed it at once
@@ -39,8 +40,8 @@ class Rigidbody2D;
 /// disabling a collider or deactivating its object ends its contacts with an exit to the
 /// other side. A change of shape or scale that keeps two colliders touching reports nothing.
 ///
-/// Box2D polygons carry a skin of 0.01 units, so polygon contacts may begin when the
-/// outlines are up to 0.02 units apart. Overlap queries do not use Box2D: they test the
+/// Polygon pieces carry Box2D's skin of 0.01 units, so polygon contacts may begin when the
+/// outlines are up to 0.02 units apart. Overlap queries do not use the pieces: they test the
 /// exact shapes where the transforms place them at the time of the call.
 class PhysicsSystem : public System {
  public:
@@ -79,7 +80,7 @@ class PhysicsSystem : public System {
   Vec2 gravity() const { return gravity_; }
   void set_gravity(Vec2 gravity) { gravity_ = gravity; }
 
-  /// Box2D bodies alive after the last step (one per collider taking part).
+  /// Colliders taking part in contacts after the last step.
   int body_count() const;
 
  private:

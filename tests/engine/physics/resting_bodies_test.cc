@@ -1,5 +1,5 @@
-// Bodies left alone fall asleep in the physics; whatever then moves or changes them must still
-// begin and end their contacts in the step it happens, as it did while they were awake.
+// Colliders left alone are not tested again, step after step; whatever then moves or changes
+// them must still begin and end their contacts in the step it happens.
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST_P(RestingBodiesTest, ContactsBeginAndEndInTheStepOfTheChange) {
   b->SetParent(holder);
   for (GameObject* o : {a, b}) o->AddComponent<BoxCollider2D>()->set_isTrigger(true);
   Record(a);
-  Steps(100);  // two seconds untouched: both asleep
+  Steps(100);  // two seconds untouched: neither is tested again
   ASSERT_TRUE(events_.empty());
 
   GetParam().change(*a, *b, *holder);
@@ -38,7 +38,7 @@ TEST_P(RestingBodiesTest, ContactsBeginAndEndInTheStepOfTheChange) {
   EXPECT_TRUE(EventsOf("A")[0].enter);
   EXPECT_EQ(EventsOf("A")[0].frame, changed);
 
-  Steps(100);  // asleep again while touching: nothing more
+  Steps(100);  // resting again while touching: nothing more
   ASSERT_EQ(EventsOf("A").size(), 1u);
   b->transform().SetPosition({50, 0, 0});
   Steps(1);

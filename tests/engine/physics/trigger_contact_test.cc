@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Act::kDestroyImmediate,
                  {"Killer+Bystander", "Bystander+Killer"},
                  {}},
-        // The victim's contacts had begun for Box2D: they end with exits to the survivors.
+        // The victim's contacts had begun for the physics: they end with exits to the survivors.
         KillCase{"Deactivate",
                  Act::kDeactivate,
                  {"Killer+Bystander", "Bystander+Killer"},
