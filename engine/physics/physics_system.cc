@@ -544,10 +544,13 @@ class PhysicsSystem::Impl {
       if (entering) return ca->participates() && cb->participates();
       return !ca->gameObject().destroying() && !cb->gameObject().destroying();
     };
-    for (const auto& [self, other] : {std::pair(a, b), std::pair(b, a)}) {
+    const Handle<Collider2D>* const sides[2][2] = {{&a, &b}, {&b, &a}};
+    for (const auto& side : sides) {
       if (!still_on()) return;
+      Collider2D& self = *side[0]->Get();
+      Collider2D& other = *side[1]->Get();
       std::vector<Handle<Behaviour>> receivers;
-      const auto& components = self->gameObject().components();
+      const auto& components = self.gameObject().components();
       receivers.reserve(components.size());
       for (const auto& component : components) {
         if (component->destroying()) continue;
@@ -558,9 +561,9 @@ class PhysicsSystem::Impl {
         Behaviour* behaviour = receiver.Get();
         if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
         if (entering) {
-          behaviour->OnTriggerEnter2D(*other);
+          behaviour->OnTriggerEnter2D(other);
         } else {
-          behaviour->OnTriggerExit2D(*other);
+          behaviour->OnTriggerExit2D(other);
         }
       }
     }
