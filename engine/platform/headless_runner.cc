@@ -1,6 +1,7 @@
 #include "engine/platform/headless_runner.h"
 
 #include "engine/platform/sdl_memory.h"
+#include "engine/platform/world_drawing.h"
 
 namespace engine {
 
@@ -77,11 +78,8 @@ void HeadlessRunner::PadButton(SDL_GameControllerButton button, bool down) {
 }
 
 void HeadlessRunner::Draw() {
-  SDL_Renderer* renderer = sdl_->renderer();
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  world_->Render(renderer);
-  SDL_RenderFlush(renderer);
+  ClearAndRender(*world_, *sdl_);
+  SDL_RenderFlush(sdl_->renderer());
   StopLargePagesForNewSdlBlocks();  // the start-up is drawn (see sdl_memory.h)
 }
 

@@ -130,7 +130,8 @@ ScreenSize SdlContext::FitLogicalScreen() {
   // The width is rounded to whole pixels, so SDL's uniform scale would leave a bar of a pixel
   // or so; within the range the two axes scale apart by that rounding, which no eye can see,
   // and the picture covers the output to its last pixel.
-  if (std::abs(shape - within) * screen.height < 1.0) {
+  fills_output_ = std::abs(shape - within) * screen.height < 1.0;
+  if (fills_output_) {
     SDL_RenderSetScale(renderer_, static_cast<float>(width) / static_cast<float>(screen.width),
                        static_cast<float>(height) / static_cast<float>(screen.height));
     SDL_RenderSetViewport(renderer_, nullptr);

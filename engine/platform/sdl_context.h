@@ -39,6 +39,9 @@ class SdlContext {
   ScreenSize FitLogicalScreen();
   /// The logical screen the last fit chose.
   ScreenSize logical_screen() const { return logical_screen_; }
+  /// Whether the last fit drew the logical screen over every output pixel (no bars), from the
+  /// output's corner.
+  bool fills_output() const { return fills_output_; }
 
   /// Writes what the screen shows now (the last rendered frame) as a PNG of the output size,
   /// bars included.
@@ -53,6 +56,7 @@ class SdlContext {
   SDL_Renderer* renderer_ = nullptr;
   bool audio_open_ = false;
   ScreenSize logical_screen_;
+  bool fills_output_ = false;
 };
 
 }  // namespace engine

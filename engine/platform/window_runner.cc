@@ -6,6 +6,7 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/sdl_memory.h"
 #include "engine/platform/window_shape.h"
+#include "engine/platform/world_drawing.h"
 
 namespace engine {
 namespace {
@@ -123,9 +124,7 @@ int RunWindow(const AppDefinition& app, World::Options options, WindowOptions wi
       if (delta > kMaxFrameTime) delta = kMaxFrameTime;
       world.Frame(delta);
       if (world.quit_requested()) break;
-      SDL_SetRenderDrawColor(sdl->renderer(), 0, 0, 0, 255);
-      SDL_RenderClear(sdl->renderer());
-      world.Render(sdl->renderer());
+      ClearAndRender(world, *sdl);
       SDL_RenderPresent(sdl->renderer());
       StopLargePagesForNewSdlBlocks();  // the start-up is drawn (see sdl_memory.h)
     }

@@ -12,9 +12,16 @@ namespace engine {
 
 /// Draws `sprite` (whose image is `texture`) placed by its pivot under the world map
 /// `local_to_world`, tinted by `tint`. Rotations, scales and mirrors go through SDL's
-/// filtered copy; a skewed map falls back to a textured quad.
+/// filtered copy (on the software renderer from a copy kept at the drawn size, which it would
+/// otherwise scale to first); a skewed map falls back to a textured quad.
 void DrawSpriteQuad(const RenderContext& context, const Sprite& sprite, SDL_Texture* texture,
                     const Affine2& local_to_world, Color tint);
+
+/// The output pixels (from the viewport's corner) that DrawSpriteQuad with the same arguments
+/// would set this frame whatever was drawn there before: an opaque picture drawn upright from
+/// its kept copy. An empty rectangle when it blends, or it is not known.
+SDL_Rect SpriteQuadOpaqueCover(const RenderContext& context, const Sprite& sprite,
+                               const Affine2& local_to_world, Color tint);
 
 /// Draws `sprite` laid out by `layout` with its top-left corner on output pixel (x, y), tinted
 /// by `color`, from the copy `textures` keeps at that size (opaque copies are copied, not

@@ -8,21 +8,23 @@
 #include "engine/world.h"
 
 namespace engine {
+namespace {
 
-void RenderSystem::Render(SDL_Renderer* renderer) {
-  drawn_last_frame_ = 0;
-  textures_.NextFrame();  // the UI draws from this cache after the world, in the same frame
-  std::vector<Camera*> cameras = Camera::AllCameras(world_);
-  if (cameras.empty()) return;
+struct Item {
+  Renderer* renderer;
+  float z;
+};
+
+std::vector<Camera*> SortedCameras(World& world) {
+  std::vector<Camera*> cameras = Camera::AllCameras(world);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  return cameras;
+}
 
-  struct Item {
-    Renderer* renderer;
-    float z;
-  };
+std::vector<Item> SortedItems(World& world) {
   std::vector<Item> items;
-  world_.ForEachObject([&](GameObject& object) {
+  world.ForEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
     for (Renderer* r : object.GetComponents<Renderer>()) {
       if (r->IsActiveAndEnabled()) items.push_back({r, object.transform().Position().z});
@@ -33,9 +35,49 @@ void RenderSystem::Render(SDL_Renderer* renderer) {
       return a.renderer->sortingOrder() < b.renderer->sortingOrder();
     return a.z > b.z;
   });
+  return items;
+}
+
+bool Draws(const Camera& camera, const Bounds& view, const Renderer& r) {
+  return camera.Sees(r.gameObject().layer()) && r.bounds().Intersects(view);
+}
+
+// Whether the first renderer `camera` draws sets every pixel of the renderer's output (from
+// the viewport's corner) whatever is under it. No clip and no target texture: the screen.
+bool FirstHidesOutput(const RenderContext& context, const std::vector<Item>& items) {
+  SDL_Renderer* renderer = context.renderer;
+  if (SDL_GetRenderTarget(renderer) != nullptr || SDL_RenderIsClipEnabled(renderer)) return false;
+  const Bounds view = context.camera.ViewBounds();
+  const auto first = std::find_if(items.begin(), items.end(), [&](const Item& item) {
+    return Draws(context.camera, view, *item.renderer);
+  });
+  if (first == items.end()) return false;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
+  const SDL_Rect cover = first->renderer->OpaqueCover(context);
+  return cover.x <= 0 && cover.y <= 0 && cover.x + cover.w >= w && cover.y + cover.h >= h;
+}
+
+}  // namespace
+
+bool RenderSystem::HidesEarlierDrawing(SDL_Renderer* renderer) {
+  const std::vector<Camera*> cameras = SortedCameras(world_);
+  if (cameras.empty()) return false;
+  return FirstHidesOutput({renderer, *cameras.front(), textures_}, SortedItems(world_));
+}
+
+void RenderSystem::Render(SDL_Renderer* renderer) {
+  drawn_last_frame_ = 0;
+  textures_.NextFrame();  // the UI draws from this cache after the world, in the same frame
+  const std::vector<Camera*> cameras = SortedCameras(world_);
+  if (cameras.empty()) return;
+  const std::vector<Item> items = SortedItems(world_);
 
   for (Camera* camera : cameras) {
-    if (camera->clearFlags() == Camera::ClearFlags::kSolidColor) {
+    const RenderContext context{renderer, *camera, textures_};
+    // A clear under a picture that covers the whole output (a level's backdrop) shows nowhere.
+    if (camera->clearFlags() == Camera::ClearFlags::kSolidColor &&
+        !FirstHidesOutput(context, items)) {
       const SDL_Color c = camera->backgroundColor().ToSdl();
       SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
       const SDL_Rect screen{0, 0, world_.logical_screen().width, world_.logical_screen().height};
@@ -48,10 +90,9 @@ void RenderSystem::Render(SDL_Renderer* renderer) {
       SDL_SetRenderDrawBlendMode(renderer, mode);
     }
     const Bounds view = camera->ViewBounds();
-    const RenderContext context{renderer, *camera, textures_};
     for (const Item& item : items) {
       Renderer& r = *item.renderer;
-      if (!camera->Sees(r.gameObject().layer()) || !r.bounds().Intersects(view)) continue;
+      if (!Draws(*camera, view, r)) continue;
       r.Draw(context);
       ++drawn_last_frame_;
     }

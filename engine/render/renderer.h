@@ -38,6 +38,13 @@ class Renderer : public Behaviour {
 
   /// Draws through `context.camera`. Called by the render system only.
   virtual void Draw(const RenderContext& context) = 0;
+  /// The output pixels (from the viewport's corner) that Draw through `context` would set now
+  /// whatever was drawn there before, so that anything drawn under them earlier shows nowhere;
+  /// an empty rectangle when it blends or that is not known.
+  virtual SDL_Rect OpaqueCover(const RenderContext& context) const {
+    (void)context;
+    return {};
+  }
 
  protected:
   /// False when there is nothing to draw (no sprite, no particle): never visible then.

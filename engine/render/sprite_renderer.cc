@@ -38,6 +38,10 @@ void SpriteRenderer::Draw(const RenderContext& context) {
   DrawSpriteQuad(context, *sprite_, texture, DrawMatrix(), color_);
 }
 
+SDL_Rect SpriteRenderer::OpaqueCover(const RenderContext& context) const {
+  return sprite_ ? SpriteQuadOpaqueCover(context, *sprite_, DrawMatrix(), color_) : SDL_Rect{};
+}
+
 void SpriteRenderer::DumpState(nlohmann::ordered_json& out) const {
   out["sprite"] = sprite_ ? sprite_->name() : "";
   out["color"] = color_.ToHex();

@@ -30,6 +30,8 @@ class SpriteRenderer : public Renderer {
   /// The world box around the transformed picture (a rotated picture's box grows).
   Bounds bounds() const override;
   void Draw(const RenderContext& context) override;
+  /// An opaque picture drawn upright from a copy kept at its size (a level's backdrop).
+  SDL_Rect OpaqueCover(const RenderContext& context) const override;
   /// Writes the sprite's name ("" when none), the colour and the sorting order.
   void DumpState(nlohmann::ordered_json& out) const override;
 

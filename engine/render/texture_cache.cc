@@ -131,12 +131,12 @@ bool AllOpaque(const SDL_Surface* picture) {
 }  // namespace
 
 TextureCache::Scaled TextureCache::GetScaled(SDL_Renderer* renderer, const Sprite& sprite,
-                                             Look look, const Layout& layout) {
+                                             Look look, const Layout& layout, Use use) {
   SDL_Surface* surface = sprite.surface();
   const int w = layout.output_x[3] - layout.output_x[0];
   const int h = layout.output_y[3] - layout.output_y[0];
   if (!renderer || !surface || w <= 0 || h <= 0 || !ScalesOnCpu(renderer)) return {};
-  const ScaledKey key{{renderer, {surface, look}}, layout};
+  const ScaledKey key{{{renderer, {surface, look}}, use}, layout};
   auto [it, fresh] = scaled_.try_emplace(key);
   ScaledEntry& entry = it->second;
   if (fresh) {
@@ -149,12 +149,27 @@ TextureCache::Scaled TextureCache::GetScaled(SDL_Renderer* renderer, const Sprit
     entry.made = true;
     SurfacePtr grey = look == Look::kGreyed ? GreyCopy(surface) : nullptr;
     SurfacePtr pixels = LayOut(grey ? grey.get() : surface, layout);
+    if (pixels && use == Use::kTurned) {
+      pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
     if (pixels) {
       entry.opaque = AllOpaque(pixels.get());
       entry.texture = MakeTexture(renderer, pixels.get());
     }
   }
   return {entry.texture.get(), entry.opaque};
+}
+
+TextureCache::Scaled TextureCache::FindScaled(SDL_Renderer* renderer, const Sprite& sprite,
+                                              Look look, const Layout& layout, Use use) const {
+  SDL_Surface* surface = sprite.surface();
+  if (!renderer || !surface) return {};
+  const auto it = scaled_.find({{{renderer, {surface, look}}, use}, layout});
+  // Kept through the coming NextFrame: used within the last kKeepFrames frames.
+  if (it == scaled_.end() || !it->second.made || it->second.last_used + kKeepFrames <= frame_) {
+    return {};
+  }
+  return {it->second.texture.get(), it->second.opaque};
 }
 
 int TextureCache::scaled_size() const {
@@ -200,7 +215,8 @@ SDL_Texture* TextureCache::Dot(SDL_Renderer* renderer) {
 void TextureCache::Forget(SDL_Renderer* renderer) {
   std::erase_if(entries_, [&](const auto& entry) { return entry.first.first == renderer; });
   dots_.erase(renderer);
-  std::erase_if(scaled_, [&](const auto& entry) { return entry.first.first.first == renderer; });
+  std::erase_if(scaled_,
+                [&](const auto& entry) { return entry.first.first.first.first == renderer; });
   scales_on_cpu_.erase(renderer);
 }
 

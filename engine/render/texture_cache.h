@@ -48,7 +48,18 @@ class TextureCache {
   /// asked for, so a picture whose size changes every frame never makes one, and for renderers
   /// that scale for free; the caller then draws from the full texture (Get). A copy not drawn
   /// for kKeepFrames frames is dropped.
-  Scaled GetScaled(SDL_Renderer* renderer, const Sprite& sprite, Look look, const Layout& layout);
+  ///
+  /// `use` says what draws the copy. SDL's software renderer scales a picture it turns or
+  /// mirrors (SDL_RenderCopyEx) into ARGB8888 first and blends the turned picture from that;
+  /// a kTurned copy is in that pixel format, so it blends to the same pixels as the picture
+  /// SDL would have scaled itself.
+  enum class Use { kCopied, kTurned };
+  Scaled GetScaled(SDL_Renderer* renderer, const Sprite& sprite, Look look, const Layout& layout,
+                   Use use = Use::kCopied);
+  /// The copy GetScaled would give now and after the next NextFrame, without asking for one:
+  /// nothing when none is made yet or it is about to be dropped.
+  Scaled FindScaled(SDL_Renderer* renderer, const Sprite& sprite, Look look, const Layout& layout,
+                    Use use = Use::kCopied) const;
   /// Whether `renderer` scales pictures on the CPU as it draws them (the software renderer),
   /// which GetScaled saves it from. Such a renderer also draws on whole pixels only.
   bool ScalesOnCpu(SDL_Renderer* renderer);
@@ -86,7 +97,7 @@ class TextureCache {
     bool made = false;  // false: asked for once, made when asked for again in a later frame
     std::int64_t first_asked = 0, last_used = 0;
   };
-  using ScaledKey = std::pair<Key, Layout>;
+  using ScaledKey = std::pair<std::pair<Key, Use>, Layout>;
   std::map<ScaledKey, ScaledEntry> scaled_;
   std::map<SDL_Renderer*, bool> scales_on_cpu_;
   std::int64_t frame_ = 0;
