@@ -11,7 +11,6 @@
 #include "engine/change_clocks.h"
 #include "engine/handle.h"
 #include "engine/object.h"
-#include "engine/physics/box_grid.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/convex_hull.h"
 #include "engine/physics/layer_mask.h"
@@ -268,10 +267,13 @@ class PhysicsSystem::Impl {
 
   void OverlapBox(const Bounds& box, int layer_mask, std::vector<Collider2D*>& found) const {
     found.clear();
-    const std::vector<Placed>& placed = Placements();
-    placed_grid_.Query(box.min(), box.max(), hits_);
-    for (const std::uint32_t i : hits_) {
-      if (LayerMask::Contains(layer_mask, placed[i].layer)) found.push_back(placed[i].collider);
+    // Bounds::Intersects on the corners kept with each box.
+    const Vec2 low = box.min(), high = box.max();
+    for (const Placed& placed : Placements()) {
+      if (placed.low.x <= high.x && low.x <= placed.high.x && placed.low.y <= high.y &&
+          low.y <= placed.high.y && LayerMask::Contains(layer_mask, placed.layer)) {
+        found.push_back(placed.collider);
+      }
     }
   }
 
@@ -293,10 +295,12 @@ class PhysicsSystem::Impl {
     return found;
   }
 
-  // Every collider taking part with its layer, in creation order, as they are now, and their
-  // bounds in a grid. A spawner asks for many spots in a row with nothing moving in between,
-  // so both are kept until anything is placed, shaped, activated, made or destroyed.
+  // Every collider taking part with its layer and bounds, in creation order, as they are now.
+  // A spawner asks for many spots in a row with nothing moving in between, so the list is
+  // kept until anything is placed, shaped, activated, made or destroyed. (A grid of the boxes
+  // was tried: building it after each placement cost more than the scans it saved.)
   struct Placed {
+    Vec2 low, high;  // the bounds' corners
     int layer;
     Collider2D* collider;
   };
@@ -305,16 +309,12 @@ class PhysicsSystem::Impl {
                                     ChangeClocks::shapes};
     if (std::equal(std::begin(clocks), std::end(clocks), std::begin(placed_at_))) return placed_;
     placed_.clear();
-    std::vector<BoxGrid::Box>& boxes = placed_boxes_;
-    boxes.clear();
     for (const auto& entry : entries_) {
       Collider2D* collider = entry->collider.Get();
       if (!collider || !collider->participates()) continue;
       const Bounds box = collider->bounds();
-      placed_.push_back({collider->gameObject().layer(), collider});
-      boxes.push_back({box.min(), box.max()});
+      placed_.push_back({box.min(), box.max(), collider->gameObject().layer(), collider});
     }
-    placed_grid_.Build(boxes);
     std::copy(std::begin(clocks), std::end(clocks), std::begin(placed_at_));
     return placed_;
   }
@@ -583,10 +583,7 @@ class PhysicsSystem::Impl {
   std::uint32_t ignored_[32] = {};  // per layer: the layers it makes no contacts with
   bool refilter_ = false;           // the matrix changed since the last step
   mutable std::vector<Placed> placed_;
-  mutable BoxGrid placed_grid_;
-  mutable std::vector<BoxGrid::Box> placed_boxes_;  // Placements' scratch
-  mutable std::vector<std::uint32_t> hits_;         // a query's answer, kept for its capacity
-  mutable std::uint64_t placed_at_[3] = {};         // the clocks placed_ was made at
+  mutable std::uint64_t placed_at_[3] = {};  // the clocks placed_ was made at
 };
 
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {
