@@ -11,7 +11,9 @@ runs=10
 
 # Release is built without -Werror: GCC 12 at -O3 warns falsely (-Wrestrict) inside
 # std::string; the warning-clean builds are the RelWithDebInfo and sanitizer ones.
-dir=build/release
+# Its own folder: scripts/play.sh configures build/release for RelWithDebInfo, and sharing one
+# would rebuild everything each time the other runs.
+dir=build/bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$dir" --target prospector-autoplay prospector-bench prospector_content >/dev/null
 autoplay=$dir/tools/prospector-autoplay
