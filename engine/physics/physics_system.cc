@@ -418,13 +418,15 @@ class PhysicsSystem::Impl {
   }
 
   void Sync(Entry& entry, Collider2D& collider) {
-    // Nothing the entry is built from changed: neither the placement of the object or of an
-    // ancestor, nor the shape, the body it belongs to or its layer.
-    if (entry.placed && !entry.rebuild && entry.synced_at != 0 &&
-        !collider.transform().ChangedSince(entry.synced_at) &&
-        entry.revision == collider.revision() && entry.object == &collider.gameObject() &&
-        entry.rigidbody == collider.attachedRigidbody() &&
-        entry.layer == collider.gameObject().layer()) {
+    // What the pieces are built from, the placement aside, is as it was: the shape, the
+    // object, the body it belongs to and its layer.
+    const bool same_source =
+        entry.placed && !entry.rebuild && entry.revision == collider.revision() &&
+        entry.object == &collider.gameObject() && entry.rigidbody == collider.attachedRigidbody() &&
+        entry.layer == collider.gameObject().layer();
+    // Nor did the placement of the object or of an ancestor change.
+    if (same_source && entry.synced_at != 0 &&
+        !collider.transform().ChangedSince(entry.synced_at)) {
       return;
     }
     entry.synced_at = ChangeClocks::transforms;
@@ -455,21 +457,14 @@ class PhysicsSystem::Impl {
       }
       changed = true;
     }
-    if (!entry.placed || entry.revision != collider.revision() ||
-        !entry.frame.NearlyEquals(frame) || entry.object != &collider.gameObject() ||
-        entry.rigidbody != collider.attachedRigidbody() ||
-        entry.layer != collider.gameObject().layer() || entry.rebuild) {
-      const bool frame_alone = entry.placed && !entry.rebuild &&
-                               entry.revision == collider.revision() &&
-                               entry.object == &collider.gameObject() &&
-                               entry.rigidbody == collider.attachedRigidbody() &&
-                               entry.layer == collider.gameObject().layer();
-      if (frame_alone && !entry.spare_pieces.empty() && entry.spare_revision == entry.revision &&
+    if (!same_source || !entry.frame.NearlyEquals(frame)) {
+      // Only the frame changed (same_source): the pieces of the other facing may fit it.
+      if (same_source && !entry.spare_pieces.empty() && entry.spare_revision == entry.revision &&
           entry.spare_frame.NearlyEquals(frame)) {
         std::swap(entry.pieces, entry.spare_pieces);
         std::swap(entry.frame, entry.spare_frame);
       } else {
-        if (frame_alone) {
+        if (same_source) {
           std::swap(entry.pieces, entry.spare_pieces);
           entry.spare_frame = entry.frame;
           entry.spare_revision = entry.revision;

@@ -1,7 +1,6 @@
 #include "engine/render/picture_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "engine/mapped_file.h"
 
 namespace engine {
 namespace {
@@ -119,18 +120,10 @@ std::uint64_t PictureFile::Hash(const void* data, std::size_t size) {
 }
 
 bool PictureFile::HashFile(const std::filesystem::path& path, std::uint64_t* hash) {
-  Descriptor file(path);
-  std::uint64_t bytes = 0;
-  if (file.fd < 0 || !file.Length(&bytes)) return false;
-  if (bytes == 0) {
-    *hash = Hash(nullptr, 0);
-    return true;
-  }
   // Hashed where the system keeps the file, instead of copied out of it first.
-  void* data = ::mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, file.fd, 0);
-  if (data == MAP_FAILED) return false;
-  *hash = Hash(data, bytes);
-  ::munmap(data, bytes);
+  MappedFile file;
+  if (MappedFile::Map(path, &file) != MappedFile::Result::kOk) return false;
+  *hash = Hash(file.data, file.size);
   return true;
 }
 
@@ -204,24 +197,24 @@ PictureFile::Result PictureFile::Probe(const std::filesystem::path& path, std::u
 
 PictureFile::Result PictureFile::Map(const std::filesystem::path& path, std::uint64_t source_hash,
                                      Mapped* mapped, std::string* error) {
-  Descriptor file(path);
-  if (file.fd < 0) return Result::kMissing;
-  std::uint64_t bytes = 0;
-  if (!file.Length(&bytes)) {
-    *error = "cannot be read";
-    return Result::kCorrupt;
+  MappedFile file;
+  // Writable: a stray write to the pixels changes this copy, never the file.
+  switch (MappedFile::Map(path, &file, /*writable=*/true)) {
+    case MappedFile::Result::kOk:
+      break;
+    case MappedFile::Result::kMissing:
+      return Result::kMissing;
+    case MappedFile::Result::kNotRegular:
+      *error = "cannot be read";
+      return Result::kCorrupt;
+    case MappedFile::Result::kMapFailed:
+      *error = "cannot be mapped";
+      return Result::kCorrupt;
   }
+  const std::uint64_t bytes = file.size;
   if (bytes < kHeaderBytes)
     return CheckHeader(nullptr, bytes, source_hash, nullptr, nullptr, error);
-  // Private and writable: a stray write to the pixels changes this copy, never the file.
-  void* data = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, file.fd, 0);
-  if (data == MAP_FAILED) {
-    *error = "cannot be mapped";
-    return Result::kCorrupt;
-  }
-  std::shared_ptr<const void> keep(
-      data, [bytes](const void* p) { ::munmap(const_cast<void*>(p), bytes); });
-  const auto* header = static_cast<const unsigned char*>(data);
+  const unsigned char* header = file.data;
   int width = 0, height = 0;
   if (const Result header_result = CheckHeader(header, bytes, source_hash, &width, &height, error);
       header_result != Result::kOk) {
@@ -232,7 +225,7 @@ PictureFile::Result PictureFile::Map(const std::filesystem::path& path, std::uin
     *error = "the pixels do not match their hash";
     return Result::kCorrupt;
   }
-  *mapped = {pixels, width, height, std::move(keep)};
+  *mapped = {pixels, width, height, std::move(file.keep)};
   return Result::kOk;
 }
 

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/change_clocks.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/world.h"
 
 namespace engine {
 namespace {
-
-struct Item {
-  Renderer* renderer;
-  float z;
-};
 
 std::vector<Camera*> SortedCameras(World& world) {
   std::vector<Camera*> cameras = Camera::AllCameras(world);
@@ -22,29 +18,36 @@ std::vector<Camera*> SortedCameras(World& world) {
   return cameras;
 }
 
-std::vector<Item> SortedItems(World& world) {
-  std::vector<Item> items;
-  world.ForEachObject([&](GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    for (Renderer* r : object.GetComponents<Renderer>()) {
-      if (r->IsActiveAndEnabled()) items.push_back({r, object.transform().Position().z});
-    }
-  });
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
-      return a.renderer->sortingOrder() < b.renderer->sortingOrder();
-    return a.z > b.z;
-  });
-  return items;
-}
-
 bool Draws(const Camera& camera, const Bounds& view, const Renderer& r) {
   return camera.Sees(r.gameObject().layer()) && r.bounds().Intersects(view);
 }
 
+}  // namespace
+
+const std::vector<RenderSystem::Item>& RenderSystem::Items(bool keep) {
+  const std::uint64_t clocks[2] = {ChangeClocks::hierarchy, ChangeClocks::transforms};
+  const bool kept = items_kept_ && std::equal(std::begin(clocks), std::end(clocks), items_clocks_);
+  items_kept_ = keep;
+  std::copy(std::begin(clocks), std::end(clocks), items_clocks_);
+  if (kept) return items_;
+  items_.clear();
+  world_.ForEachObject([&](GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (Renderer* r : object.GetComponents<Renderer>()) {
+      if (r->IsActiveAndEnabled()) items_.push_back({r, object.transform().Position().z});
+    }
+  });
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
+      return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+    return a.z > b.z;
+  });
+  return items_;
+}
+
 // Whether the first renderer `camera` draws sets every pixel of the renderer's output (from
 // the viewport's corner) whatever is under it. No clip and no target texture: the screen.
-bool FirstHidesOutput(const RenderContext& context, const std::vector<Item>& items) {
+bool RenderSystem::FirstHidesOutput(const RenderContext& context, const std::vector<Item>& items) {
   SDL_Renderer* renderer = context.renderer;
   if (SDL_GetRenderTarget(renderer) != nullptr || SDL_RenderIsClipEnabled(renderer)) return false;
   const Bounds view = context.camera.ViewBounds();
@@ -58,12 +61,10 @@ bool FirstHidesOutput(const RenderContext& context, const std::vector<Item>& ite
   return cover.x <= 0 && cover.y <= 0 && cover.x + cover.w >= w && cover.y + cover.h >= h;
 }
 
-}  // namespace
-
 bool RenderSystem::HidesEarlierDrawing(SDL_Renderer* renderer) {
   const std::vector<Camera*> cameras = SortedCameras(world_);
   if (cameras.empty()) return false;
-  return FirstHidesOutput({renderer, *cameras.front(), textures_}, SortedItems(world_));
+  return FirstHidesOutput({renderer, *cameras.front(), textures_}, Items(/*keep=*/true));
 }
 
 void RenderSystem::Render(SDL_Renderer* renderer) {
@@ -71,7 +72,7 @@ void RenderSystem::Render(SDL_Renderer* renderer) {
   textures_.NextFrame();  // the UI draws from this cache after the world, in the same frame
   const std::vector<Camera*> cameras = SortedCameras(world_);
   if (cameras.empty()) return;
-  const std::vector<Item> items = SortedItems(world_);
+  const std::vector<Item>& items = Items(/*keep=*/false);
 
   for (Camera* camera : cameras) {
     const RenderContext context{renderer, *camera, textures_};

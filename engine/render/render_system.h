@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/texture_cache.h"
 #include "engine/system.h"
 
 namespace engine {
 
+class Renderer;
 class World;
+struct RenderContext;
 
 /// Draws the world's renderers through every active camera, in increasing camera depth.
 /// A camera that clears fills the logical screen (engine/screen.h) with its background first,
@@ -30,9 +35,22 @@ class RenderSystem : public System {
   int drawn_last_frame() const { return drawn_last_frame_; }
 
  private:
+  // A renderer to draw, with the depth it is sorted by.
+  struct Item {
+    Renderer* renderer;
+    float z;
+  };
+  // The world's renderers in drawing order. HidesEarlierDrawing keeps the list it made for
+  // the Render that follows it (nothing runs in between), so a frame walks the world once.
+  const std::vector<Item>& Items(bool keep);
+  static bool FirstHidesOutput(const RenderContext& context, const std::vector<Item>& items);
+
   World& world_;
   TextureCache textures_;
   int drawn_last_frame_ = 0;
+  std::vector<Item> items_;
+  bool items_kept_ = false;
+  std::uint64_t items_clocks_[2] = {};  // ChangeClocks hierarchy and transforms of items_
 };
 
 }  // namespace engine

@@ -1,10 +1,5 @@
 #include "engine/ui/font_cache.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 
@@ -40,23 +35,14 @@ std::filesystem::path FontCache::Find(bool bold) const {
   return {};
 }
 
-const FontCache::FontFile* FontCache::File(const std::filesystem::path& path) {
+const MappedFile* FontCache::File(const std::filesystem::path& path) {
   if (auto it = files_.find(path); it != files_.end()) return &it->second;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat status;
-  std::size_t size = 0;
-  void* data = MAP_FAILED;
-  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
-      status.st_size <= INT_MAX) {
-    size = static_cast<std::size_t>(status.st_size);
-    data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  MappedFile file;
+  // SDL reads from memory with an int length.
+  if (MappedFile::Map(path, &file) != MappedFile::Result::kOk || file.size == 0 ||
+      file.size > INT_MAX) {
+    return nullptr;
   }
-  ::close(fd);
-  if (data == MAP_FAILED) return nullptr;
-  FontFile file{std::shared_ptr<const void>(
-                    data, [size](const void* p) { ::munmap(const_cast<void*>(p), size); }),
-                static_cast<int>(size)};
   return &files_.emplace(path, std::move(file)).first->second;
 }
 
@@ -69,11 +55,11 @@ TTF_Font* FontCache::Get(int size, bool bold, bool italic, int outline) {
   // Without a bold face, the regular one is made bold by the renderer.
   const bool synthetic_bold = bold && path.empty();
   if (synthetic_bold) path = Find(false);
-  const FontFile* file = path.empty() ? nullptr : File(path);
+  const MappedFile* file = path.empty() ? nullptr : File(path);
   TTF_Font* font =
-      file == nullptr
-          ? nullptr
-          : TTF_OpenFontRW(SDL_RWFromConstMem(file->bytes.get(), file->size), /*freesrc=*/1, size);
+      file == nullptr ? nullptr
+                      : TTF_OpenFontRW(SDL_RWFromConstMem(file->data, static_cast<int>(file->size)),
+                                       /*freesrc=*/1, size);
   if (!font) {
     if (!warned_) Log::Warning("No font file found for the UI texts (DejaVuSans.ttf)");
     warned_ = true;

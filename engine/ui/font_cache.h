@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/mapped_file.h"
+
 namespace engine {
 
 /// The game's fonts by pixel size and style, opened on first use and kept. The regular
@@ -38,19 +40,14 @@ class FontCache {
   using Key = std::tuple<int, bool, bool, int>;
 
   std::filesystem::path Find(bool bold) const;
-  // A font file's bytes, mapped from the system's copy of it.
-  struct FontFile {
-    std::shared_ptr<const void> bytes;
-    int size = 0;
-  };
   // The font file at `path`, mapped on first use; nullptr when it cannot be.
-  const FontFile* File(const std::filesystem::path& path);
+  const MappedFile* File(const std::filesystem::path& path);
 
   std::vector<std::filesystem::path> search_dirs_;
   bool ttf_started_ = false;
   bool warned_ = false;
   // Declared before the fonts, which read from them until they close.
-  std::map<std::filesystem::path, FontFile> files_;
+  std::map<std::filesystem::path, MappedFile> files_;
   std::map<Key, std::unique_ptr<TTF_Font, Closer>> fonts_;
 };
 
